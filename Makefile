@@ -1,0 +1,45 @@
+# A thin front for CMake. Every target first installs the packages that are missing.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src server tools tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
+
+.PHONY: all run test tour bench lint format check-format packages clean
+
+all: build/release/build.ninja
+	cmake --build --preset release
+
+run: build/release/build.ninja
+	cmake --build --preset release --target kelmo content
+	build/release/kelmo $(ARGS)
+
+test: build/dev/build.ninja
+	cmake --build --preset dev
+	ctest --preset dev -j $(JOBS)
+
+tour: all
+	rm -rf build/tour && mkdir -p build/tour
+	build/release/kelmo-drive --data-dir build/tour/data $(ARGS) < tools/drive/scripts/tour.drive
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target kelmo-bench content
+	build/release/kelmo-bench $(ARGS)
+
+lint: check-format build/dev/build.ninja
+	tools/scripts/check-includes.sh
+	cmake --build --preset dev
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/dev '/(src|server|tools)/.*\.cpp$$'
+
+format: packages
+	@clang-format-19 -i $(SOURCES)
+
+check-format: packages
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+packages:
+	@tools/scripts/install-packages.sh
+
+clean:
+	rm -rf build
