@@ -1,0 +1,32 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "pack/frame/packer.h"
+#include "pack/resources.h"
+
+namespace {
+
+bool PackEverything() {
+  std::vector<pack::Job> jobs;
+  const auto add = [&](const std::vector<pack::Job>& more) { jobs.insert(jobs.end(), more.begin(), more.end()); };
+  add(pack::FolderJobs("assets/resources", "resources", 2));
+  add(pack::FolderJobs("assets/server", "server", 1));
+
+  pack::Packer packer("build/content");
+  packer.Run(jobs);
+  return packer.Finish();
+}
+
+}  // namespace
+
+/// Builds assets/ into build/content.
+int main(int argc, char**) try {
+  if (argc > 1 || !std::filesystem::is_directory("tools/pack")) {
+    throw std::runtime_error("run it from the project's root, without arguments");
+  }
+  return PackEverything() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "kelmo-pack: {}\n", error.what());
+  return EXIT_FAILURE;
+}

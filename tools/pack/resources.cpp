@@ -1,0 +1,36 @@
+#include "pack/resources.h"
+
+#include "pack/pictures/pictures.h"
+
+namespace pack {
+namespace {
+
+std::string WithExtension(fs::path path, const char* extension) { return path.replace_extension(extension); }
+
+Job PictureJob(const fs::path& source, const fs::path& target, double scale) {
+  Job job{source, PictureInputs()};
+  job.inputs.push_back(source);
+  job.build = [=]() -> Files {
+    if (!IsSheet(source)) return {{WithExtension(target, ".png"), RenderSvg(source, {scale})}};
+    const Atlas atlas = RenderAtlas(source, {scale});
+    return {{WithExtension(target, ".png"), atlas.png}, {WithExtension(target, ".sheet.json"), ToBytes(atlas.json)}};
+  };
+  return job;
+}
+
+Job CopyJob(const fs::path& source, const fs::path& target) {
+  return {source, {source}, [=] { return Files{{target, ReadBytes(source)}}; }};
+}
+
+}  // namespace
+
+std::vector<Job> FolderJobs(const fs::path& folder, const fs::path& target, double scale) {
+  std::vector<Job> jobs;
+  for (const fs::path& source : FilesBelow(folder)) {
+    const fs::path path = target / source.lexically_relative(folder);
+    jobs.push_back(source.extension() == ".svg" ? PictureJob(source, path, scale) : CopyJob(source, path));
+  }
+  return jobs;
+}
+
+}  // namespace pack
