@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/app.h"
 #include "platform/date_time.h"
 
 namespace platform {
@@ -178,5 +179,7 @@ Settings Settings::Parse(std::string_view json, std::string_view server) {
   settings.attribution = ReadAttribution(root.Child("attribution"));
   return settings;
 }
+
+Settings& Settings::Current() { return engine::App::Get<Settings>(); }
 
 }  // namespace platform
