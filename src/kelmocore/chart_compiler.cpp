@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "kelmocore/chart.h"
 
@@ -85,7 +86,7 @@ class CourseWriter {
     Require(!_fork, "this fork has no 'join'");
     Require(!_chart.passages.empty(), "this course has no bars");
     EndHold();
-    std::ranges::stable_sort(_chart.notes, {}, &Note::time);
+    std::ranges::sort(_chart.notes, {}, [](const Note& note) { return std::tuple(note.time, note.route, note.type); });
     _chart.length = static_cast<float>(_pen.time);
     return std::move(_chart);
   }
