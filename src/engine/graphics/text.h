@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/image.h"
+
+namespace engine {
+
+enum class Font { Rounded, Bold };
+
+/// What happens to a line that is wider than its rectangle.
+enum class Overflow {
+  Shrink,  ///< The type gets smaller until all lines fit the width and the height.
+  Wrap,    ///< Lines break, minding Japanese punctuation.
+  Spill,
+};
+
+struct TextStyle {
+  float size = 28;
+  Color color = Color::Black();
+  Font font = Font::Rounded;
+  /// Where the text sits in its rectangle; one of `Anchor`.
+  Vec2 align = Anchor::Center;
+  float outlineWidth = 0;
+  Color outlineColor = Color::Black();
+  Overflow overflow = Overflow::Shrink;
+  float lineSpacing = 1.25f;
+  float letterSpacing = 0;
+  /// Reads <color=#rrggbb>, <size=n> and <b>. Leave it off for what a player or the server typed.
+  bool richText = false;
+};
+
+/// UTF-8 text, drawn sharp at the screen's resolution. A rectangle that is 0 along an axis sets no limit there.
+class Text : public Graphic {
+ public:
+  explicit Text(std::string text = {}, TextStyle style = {});
+
+  const std::string& GetText() const;
+  Text& SetText(std::string_view text);
+
+  TextStyle Style() const;
+  Text& SetStyle(const TextStyle& style);
+  Text& SetFontSize(float size);
+  Text& SetOutlineColor(Color color);
+
+  /// The size that the text needs unshrunk; wrapped text keeps to its node's present width.
+  Vec2 PreferredSize() const;
+};
+
+}  // namespace engine

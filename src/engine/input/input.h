@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/app.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  /// Screen pixels from the lower left corner.
+  Vec2 position;
+};
+
+enum class Key { Back, Backspace, Enter };
+
+/// The touches and keys of this frame. The window or the driver posts them; they show from the next frame on.
+/// A press and release within one frame shows as a press, and the release follows a frame later.
+class Input : public System {
+ public:
+  Input();
+
+  static std::span<const Touch> Touches();
+  static bool WasPressed(Key key);
+  /// The text typed in this frame.
+  static const std::string& Typed();
+  /// While off, a touch that begins during another is ignored.
+  static void SetMultiTouchEnabled(bool enabled);
+
+  static void Post(Touch touch);
+  static void Post(Key key);
+  static void PostText(std::string text);
+
+  void OnFrame() override;
+};
+
+}  // namespace engine
