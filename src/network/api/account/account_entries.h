@@ -113,10 +113,3 @@ struct LoginBonusEntry : ResponseEntryBase {
 };
 
 }  // namespace KELMO_APP::Network::API::LoginBonus
-
-namespace KELMO_APP {
-using namespace Network::API::StartUp;
-using namespace Network::API::User;
-using namespace Network::API::TakeOver;
-using namespace Network::API::LoginBonus;
-}  // namespace KELMO_APP

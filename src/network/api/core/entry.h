@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/namespaces.h"
+
 /// Gives a wire record its JSON mapping. Each key is the name of its member, so the members are listed just once.
 #define WIRE_FIELDS(Record, ...)                                                                             \
   void VisitFields(auto& io) { ::KELMO_APP::Network::API::Core::VisitNamed(io, #__VA_ARGS__, __VA_ARGS__); } \
@@ -36,13 +38,6 @@ struct ResponseEntryBase {
   friend void Fields(auto&, ResponseEntryBase&) {}
 };
 
-/// An enciphered JSON block as it travels: both texts are Base64.
-struct EncryptedEntry : ResponseEntryBase {
-  std::string data;
-  std::string iv;
-  WIRE_FIELDS(EncryptedEntry, data, iv)
-};
-
 /// The base of the JSON blocks that travel enciphered; it says whose block this is.
 struct KelmoParameterBase {
   /// Takes the player's user key as it is now.
@@ -59,7 +54,3 @@ struct KelmoParameterBase {
 };
 
 }  // namespace KELMO_APP::Network::API::Core
-
-namespace KELMO_APP {
-using namespace Network::API::Core;
-}

@@ -65,7 +65,3 @@ struct CollaboListDownloadEntry : ResponseEntryBase {
 };
 
 }  // namespace KELMO_APP::Network::API::Collabo
-
-namespace KELMO_APP {
-using namespace Network::API::Collabo;
-}

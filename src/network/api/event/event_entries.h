@@ -169,8 +169,3 @@ struct GetAdBonusPointEntry : GetAdPointEntry {};
 struct GetResultAdPointEntry : GetAdPointEntry {};
 
 }  // namespace KELMO_APP::Network::API::Event
-
-namespace KELMO_APP {
-using namespace Network::API::Event::Collabo;
-using namespace Network::API::Event;
-}  // namespace KELMO_APP

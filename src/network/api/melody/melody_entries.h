@@ -134,7 +134,7 @@ struct PurchasedPackMelodyDownloadEntry : ResponseEntryBase {
 namespace KELMO_APP::Network::API::Subscription {
 
 /// One song of the catalogue.
-struct SubscriptionMelodyMusicPack : EntryPartsCommon::MelodyListDownloadPartsBase {
+struct SubscriptionMelodyMusicPack : MelodyListDownloadPartsBase {
   int new_flag = 0;
   WIRE_FIELDS_AFTER(MelodyListDownloadPartsBase, SubscriptionMelodyMusicPack, new_flag)
 };
@@ -142,7 +142,7 @@ struct SubscriptionMelodyMusicPack : EntryPartsCommon::MelodyListDownloadPartsBa
 struct MelodyListDownloadEntry : ResponseEntryBase {
   int count = 0;
   std::vector<SubscriptionMelodyMusicPack> music_pack;
-  std::vector<EntryPartsCommon::DisabledProductId> disabled_product_ids;
+  std::vector<DisabledProductId> disabled_product_ids;
   std::string last_response_date;
   WIRE_FIELDS(MelodyListDownloadEntry, count, music_pack, disabled_product_ids, last_response_date)
 };
@@ -155,12 +155,3 @@ struct SubscriptionDownloadContents : KelmoParameterBase {
 };
 
 }  // namespace KELMO_APP::Network::API::Subscription
-
-namespace KELMO_APP {
-using namespace Network::API::EntryPartsCommon;
-using namespace Network::API::InitialActivate;
-using namespace Network::API::Audition;
-using namespace Network::API::MelodySelect;
-using namespace Network::API::Pack;
-using namespace Network::API::Subscription;
-}  // namespace KELMO_APP

@@ -115,8 +115,3 @@ struct GetAgreementUrlEntry : QUORVELResponseEntryBase {
 };
 
 }  // namespace KELMO_APP::Network::API::Agreement
-
-namespace KELMO_APP {
-using namespace Network::API::Notice;
-using namespace Network::API::Agreement;
-}  // namespace KELMO_APP

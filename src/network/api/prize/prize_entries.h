@@ -69,7 +69,3 @@ struct GetAllPrizeListEntry : ResponseEntryBase {
 };
 
 }  // namespace KELMO_APP::Network::API::Prize
-
-namespace KELMO_APP {
-using namespace Network::API::Prize;
-}

@@ -9,9 +9,6 @@ class KelmoMelodyPlayScored;
 
 namespace KELMO_APP::Network::API::Ranking {
 
-using Scene::KelmoMelodyCore::KelmoMelodyPlayScored;
-using Scene::KelmoMelodyCore::MelodyDifficulty;
-
 /// A play as the server is told of it.
 struct ScoreParameter {
   ScoreParameter() = default;
@@ -125,8 +122,3 @@ namespace KELMO_APP::Network::API::Favorite {
 struct FavoriteChangeEntry : ResponseEntryBase {};
 
 }  // namespace KELMO_APP::Network::API::Favorite
-
-namespace KELMO_APP {
-using namespace Network::API::Ranking;
-using namespace Network::API::Favorite;
-}  // namespace KELMO_APP

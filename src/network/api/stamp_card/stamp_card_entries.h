@@ -50,14 +50,14 @@ struct GetMelodyPlayStampEntry : GetStampEntryBase {
 };
 
 /// A song that stamps can win.
-struct StampMelodyMusicPack : EntryPartsCommon::MelodyListDownloadPartsBase {
+struct StampMelodyMusicPack : MelodyListDownloadPartsBase {
   int sindex = 0;
   std::string expire_date;
   WIRE_FIELDS_AFTER(MelodyListDownloadPartsBase, StampMelodyMusicPack, sindex, expire_date)
 };
 
 /// A song that was won and may be downloaded again.
-struct ReplacedStampMelodyMusicPack : EntryPartsCommon::MelodyListDownloadPartsBase {
+struct ReplacedStampMelodyMusicPack : MelodyListDownloadPartsBase {
   int sid = 0;
   int snumber = 0;
   std::string expire_date;
@@ -68,7 +68,7 @@ struct StampMelodyListEntry : ResponseEntryBase {
   int count = 0;
   std::vector<StampMelodyMusicPack> music_pack;
   std::string last_response_date;
-  std::vector<EntryPartsCommon::DisabledProductId> disabled_product_ids;
+  std::vector<DisabledProductId> disabled_product_ids;
   WIRE_FIELDS(StampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
 };
 
@@ -76,7 +76,7 @@ struct ReplacedStampMelodyListEntry : ResponseEntryBase {
   int count = 0;
   std::vector<ReplacedStampMelodyMusicPack> music_pack;
   std::string last_response_date;
-  std::vector<EntryPartsCommon::DisabledProductId> disabled_product_ids;
+  std::vector<DisabledProductId> disabled_product_ids;
   WIRE_FIELDS(ReplacedStampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
 };
 
@@ -87,7 +87,3 @@ struct StampMelodyDownloadEntry : ResponseEntryBase {
 };
 
 }  // namespace KELMO_APP::Network::API::StampCard
-
-namespace KELMO_APP {
-using namespace Network::API::StampCard;
-}
