@@ -12,6 +12,8 @@ namespace vimlo {
 class CompileError : public std::runtime_error {
  public:
   CompileError(int line, std::string_view message);
+
+  int line;
 };
 
 struct CompiledAnimation {
