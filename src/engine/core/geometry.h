@@ -40,6 +40,18 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share; its width or height is 0 when they lie apart.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+  return {min.x, min.y, std::max(max.x - min.x, 0.f), std::max(max.y - min.y, 0.f)};
+}
+
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+  const Rect shared = Intersection(a, b);
+  return shared.width > 0 && shared.height > 0;
+}
+
 /// Distances inwards from the four sides of a rectangle.
 struct Insets {
   float left = 0;

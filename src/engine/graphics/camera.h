@@ -13,11 +13,13 @@ class Screen {
   static Rect SafeArea();
   static void SetSafeArea(Rect area);
   /// Whether the display may go to sleep.
+  static bool IsSleepAllowed();
   static void SetSleepAllowed(bool allowed);
 
  private:
   Vec2 _size{1136, 640};
   Rect _safeArea{0, 0, 1136, 640};
+  bool _sleepAllowed = true;
 };
 
 /// Maps the world, whose origin is the middle of the screen, to the screen. Canvases follow it by themselves.

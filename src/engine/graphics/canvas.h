@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/node.h"
 
 namespace engine {
@@ -16,32 +18,59 @@ struct Sorting {
 /// the moment it is added (active or not) and again each frame; a nested one only overrides the sorting.
 class Canvas : public Component {
  public:
-  explicit Canvas(Sorting sorting = {});
+  explicit Canvas(Sorting sorting = {}) : Component(Role::Canvas), _sorting(sorting) {}
 
-  Sorting GetSorting() const;
+  Sorting GetSorting() const { return _sorting; }
   Canvas& SetSorting(Sorting sorting);
 
   /// The canvas is at least this large in its own units, and grows along one axis to take the screen's shape.
   /// 1136 by 640 at first.
-  Vec2 ReferenceSize() const;
+  Vec2 ReferenceSize() const { return _referenceSize; }
   Canvas& SetReferenceSize(Vec2 size);
+
+ protected:
+  void OnAttach() override { Fit(); }
+  void OnEnable() override { Fit(); }
+  void OnLateUpdate() override { Fit(); }
+
+ private:
+  struct Shape {
+    Vec2 sizeDelta;
+    Vec2 scale;
+    Vec2 position;
+  };
+
+  void Fit();
+  void UndoFit();
+  Shape CurrentShape() const;
+
+  Sorting _sorting;
+  Vec2 _referenceSize{1136, 640};
+  std::optional<Shape> _unfitted;
+  Shape _fitted;
 };
 
 /// Fades, and lets touches through or not, for everything on and below its node. Groups multiply down the tree.
 class CanvasGroup : public Component {
  public:
-  CanvasGroup();
+  CanvasGroup() : Component(Role::Group) {}
 
-  float Alpha() const;
+  float Alpha() const { return _alpha; }
   CanvasGroup& SetAlpha(float alpha);
   /// When off, touches pass through as if nothing were there.
-  bool BlocksRaycasts() const;
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
   CanvasGroup& SetBlocksRaycasts(bool blocks);
   /// When off, controls below still stop touches but do not react.
-  bool IsInteractable() const;
+  bool IsInteractable() const { return _interactable; }
   CanvasGroup& SetInteractable(bool interactable);
-  bool IgnoresParentGroups() const;
+  bool IgnoresParentGroups() const { return _ignoreParentGroups; }
   CanvasGroup& SetIgnoreParentGroups(bool ignore);
+
+ private:
+  float _alpha = 1;
+  bool _blocksRaycasts = true;
+  bool _interactable = true;
+  bool _ignoreParentGroups = false;
 };
 
 /// Clips the drawing and the touches of everything below its node to the node's upright rectangle.

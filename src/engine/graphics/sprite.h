@@ -10,18 +10,39 @@
 namespace engine {
 
 /// A decoded picture. Pictures are made at two pixels a canvas unit unless told otherwise.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr float DefaultDensity = 2;
 
   /// Decodes a PNG or JPEG; throws on a damaged one.
   static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, float density = DefaultDensity);
 
-  int Width() const;
-  int Height() const;
+  /// Reads only the size of a PNG file now, and its pixels when they are first needed.
+  static std::shared_ptr<Texture> Open(const std::filesystem::path& file);
+
+  /// `rgba` holds four bytes a pixel, row by row from the top, with straight alpha.
+  Texture(int width, int height, Bytes rgba, float density = DefaultDensity);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
   /// Pixels per canvas unit.
-  float Density() const;
+  float Density() const { return _density; }
+  const Bytes& Rgba() const;
+  /// Counts from the top left corner.
+  Color PixelAt(int x, int y) const;
   Bytes EncodePng() const;
+
+ private:
+  friend class GlyphAtlas;
+  friend class TextureStore;
+
+  int _width;
+  int _height;
+  float _density;
+  mutable Bytes _rgba;
+  std::filesystem::path _file;
+  /// The regions written since the picture was made, for one that keeps changing.
+  std::vector<Rect> _patches;
 };
 
 /// A region of a texture; a cheap value that keeps the texture alive. The empty sprite tests false.
@@ -35,6 +56,7 @@ class Sprite {
 
   /// A built picture ("Title/logo") or a member of a built sheet ("Kit/ui/panel"). Cached; throws when there is none.
   static Sprite Load(std::string_view path);
+  static bool Exists(std::string_view path);
 
   const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
   Rect Pixels() const { return _pixels; }
@@ -48,6 +70,10 @@ class Sprite {
   std::shared_ptr<Texture> _texture;
   Rect _pixels;
 };
+
+/// Has the picture, or the whole sheet, made ready before the next frame is shown, so that its first use causes no
+/// hitch. Costs nothing while nothing is being shown.
+void Preload(const Sprite& sprite);
 
 /// Drops the cached pictures that nothing else holds.
 void ReleaseUnusedResources();

@@ -30,12 +30,15 @@ struct TextStyle {
   bool richText = false;
 };
 
+struct TextLayout;
+
 /// UTF-8 text, drawn sharp at the screen's resolution. A rectangle that is 0 along an axis sets no limit there.
 class Text : public Graphic {
  public:
   explicit Text(std::string text = {}, TextStyle style = {});
+  ~Text() override;
 
-  const std::string& GetText() const;
+  const std::string& GetText() const { return _text; }
   Text& SetText(std::string_view text);
 
   TextStyle Style() const;
@@ -45,6 +48,20 @@ class Text : public Graphic {
 
   /// The size that the text needs unshrunk; wrapped text keeps to its node's present width.
   Vec2 PreferredSize() const;
+  /// The text as it reads, without the tags of rich text.
+  std::string PlainText() const;
+
+  void Draw(Painter& painter) override;
+
+ private:
+  const TextLayout& LayoutIn(Vec2 box) const;
+
+  std::string _text;
+  TextStyle _style;
+  mutable std::unique_ptr<TextLayout> _layout;
+  mutable bool _stale = true;
+  Affine _lastTransform{{}, {}, {}};
+  float _rasterScale = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,100 @@
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "engine/graphics/sprite.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+constexpr int MaxSide = 8192;
+
+struct Picture {
+  int width;
+  int height;
+  Bytes rgba;
+};
+
+Picture DecodePicture(std::span<const std::uint8_t> bytes) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  // Only these two decoders ever see what came from outside.
+  Surface decoded;
+  if (source && IMG_isPNG(source.get()))
+    decoded.reset(IMG_LoadPNG_RW(source.get()));
+  else if (source && IMG_isJPG(source.get()))
+    decoded.reset(IMG_LoadJPG_RW(source.get()));
+  if (!decoded) throw std::runtime_error("the picture is damaged");
+  if (decoded->w > MaxSide || decoded->h > MaxSide) throw std::runtime_error("the picture is too large");
+
+  const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!converted) throw std::runtime_error(SDL_GetError());
+  const auto* pixels = static_cast<const std::uint8_t*>(converted->pixels);
+  return {converted->w, converted->h, Bytes(pixels, pixels + converted->pitch * converted->h)};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Bytes rgba, float density)
+    : _width(width), _height(height), _density(density), _rgba(std::move(rgba)) {
+  _rgba.resize(static_cast<std::size_t>(width) * height * 4);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, float density) {
+  Picture picture = DecodePicture(bytes);
+  return std::make_shared<Texture>(picture.width, picture.height, std::move(picture.rgba), density);
+}
+
+std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
+  struct {
+    char signature[16];
+    Uint32 width;
+    Uint32 height;
+  } header{};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+
+  auto texture = std::make_shared<Texture>(0, 0, Bytes());
+  texture->_width = static_cast<int>(SDL_SwapBE32(header.width));
+  texture->_height = static_cast<int>(SDL_SwapBE32(header.height));
+  texture->_file = file;
+  const auto [shorter, longer] = std::minmax(texture->_width, texture->_height);
+  if (std::string_view(header.signature, 4) != "\x89PNG" || shorter <= 0 || longer > MaxSide) {
+    throw std::runtime_error("cannot read the picture " + file.string());
+  }
+  return texture;
+}
+
+const Bytes& Texture::Rgba() const {
+  if (_rgba.empty() && !_file.empty()) {
+    Picture picture = DecodePicture(ReadFile(_file));
+    if (picture.width != _width || picture.height != _height) throw std::runtime_error(_file.string() + " has changed");
+    _rgba = std::move(picture.rgba);
+  }
+  return _rgba;
+}
+
+Color Texture::PixelAt(int x, int y) const {
+  if (x < 0 || x >= _width || y < 0 || y >= _height) throw std::out_of_range("no such pixel");
+  const std::uint8_t* pixel = &Rgba()[(y * _width + x) * 4];
+  return Color::Rgb(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Bytes Texture::EncodePng() const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Rgba().data()), _width, _height,
+                                                           32, _width * 4, SDL_PIXELFORMAT_RGBA32));
+  Bytes png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    auto& into = *static_cast<Bytes*>(self->hidden.unknown.data1);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    into.insert(into.end(), bytes, bytes + size * count);
+    return count;
+  };
+  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw std::runtime_error(SDL_GetError());
+  return png;
+}
+
+}  // namespace engine
