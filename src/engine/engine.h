@@ -3,6 +3,7 @@
 // The part of the engine that nearly every file of the game uses. Audio, archives, HTTP and the web view are included
 // where they are needed.
 
+#include "engine/animation/clip.h"
 #include "engine/animation/tween.h"
 #include "engine/core/app.h"
 #include "engine/core/errors.h"

@@ -12,6 +12,10 @@ class CanvasGroup;
 class Graphic;
 class SpriteRenderer;
 
+namespace detail {
+class Timeline;
+}
+
 enum class Ease {
   Linear,
   InSine,
@@ -41,6 +45,9 @@ class Tween {
  public:
   static constexpr int Forever = -1;
 
+  Tween() = default;
+  explicit Tween(std::weak_ptr<detail::Timeline> timeline) : _timeline(std::move(timeline)) {}
+
   /// `OutQuad` at first; a sequence is linear.
   Tween SetEase(Ease ease) const;
   Tween SetEase(std::function<float(float)> curve) const;
@@ -62,13 +69,22 @@ class Tween {
   bool IsAlive() const;
   bool IsPlaying() const;
   bool IsComplete() const;
+  /// With all its loops, without its delay.
   float Duration() const;
-  bool operator==(const Tween&) const = default;
+  bool operator==(const Tween& other) const;
 
   /// Awaiting a tween waits until it has completed or was killed.
   auto operator co_await() const {
     return WaitUntil([tween = *this] { return !tween.IsAlive() || tween.IsComplete(); });
   }
+
+ private:
+  friend class Sequence;
+
+  /// Null once the tween is dead.
+  std::shared_ptr<detail::Timeline> Lock() const;
+
+  std::weak_ptr<detail::Timeline> _timeline;
 };
 
 /// Tweens and callbacks on one time line. A tween that is added belongs to the sequence from then on.

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/geometry.h"
@@ -37,6 +38,19 @@ class Input : public System {
   static void PostText(std::string text);
 
   void OnFrame() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  bool Admit(const Touch& posted);
+  bool Admit(Key key);
+
+  std::vector<Touch> _touches;
+  std::vector<Touch> _postedTouches;
+  std::vector<Key> _keys;
+  std::vector<Key> _postedKeys;
+  std::string _typed;
+  std::string _postedText;
+  bool _multiTouch = true;
 };
 
 }  // namespace engine

@@ -14,33 +14,63 @@ class Selectable : public Component, public PressHandler {
  public:
   enum class State { Normal, Pressed, Disabled };
 
-  bool IsInteractable() const;
+  bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable);
+  /// Live, interactable, and in no group that forbids interaction.
+  bool TakesPresses() const;
 
   /// The look to wear: the present one at once, then each change.
-  const Observable<State>& StateChanged() const;
+  const Observable<State>& StateChanged() const { return _state; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
+
+ protected:
+  void OnAttach() override;
+  void OnDisable() override;
+
+ private:
+  void ShowPressed(bool pressed);
+
+  bool _interactable = true;
+  ReactiveProperty<State> _state{State::Normal};
 };
 
 class Button : public Selectable {
  public:
-  const Observable<>& OnClick() const;
+  const Observable<>& OnClick() const { return _clicked; }
   /// Adds a listener for as long as the button lives. Listeners run in the order in which they were added.
   Button& AddListener(Action listener);
   void RemoveAllListeners();
   /// Runs the listeners as a tap would, whatever the button's state.
   void Click();
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  Subject<> _clicked;
+  std::vector<Handle> _listeners;
 };
 
 /// Flips when tapped. Toggles that share a `ToggleGroup` above them work as radio buttons.
 class Toggle : public Selectable {
  public:
-  bool IsOn() const;
+  bool IsOn() const { return _on.Value(); }
   void SetOn(bool on);
   /// Changes the value, and so `Value`, without raising `OnValueChanged`.
   void SetOnWithoutNotify(bool on);
   /// For the look: the present value at once, then every change.
-  const Observable<bool>& Value() const;
-  const Observable<bool>& OnValueChanged() const;
+  const Observable<bool>& Value() const { return _on; }
+  const Observable<bool>& OnValueChanged() const { return _changed; }
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  void Set(bool on, bool notify);
+
+  ReactiveProperty<bool> _on;
+  Subject<bool> _changed;
 };
 
 class ToggleGroup : public Component {};
@@ -50,21 +80,54 @@ class Slider : public Selectable, public DragHandler {
  public:
   Slider& SetParts(Ref<Node> fill, Ref<Node> handle);
   Slider& SetRange(float min, float max, bool wholeNumbers = false);
-  float Value() const;
+  float Value() const { return _value; }
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
-  const Observable<float>& OnValueChanged() const;
+  const Observable<float>& OnValueChanged() const { return _changed; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+
+ private:
+  Ref<Node> _fill;
+  Ref<Node> _handle;
+  float _min = 0;
+  float _max = 1;
+  bool _wholeNumbers = false;
+  float _value = 0;
+  Subject<float> _changed;
 };
 
 /// A line of printable ASCII, typed after a tap.
 class InputField : public Selectable {
  public:
   InputField& SetParts(Ref<Text> text, Ref<Node> placeholder);
+  /// 0, as at first, is no limit.
   InputField& SetCharacterLimit(int limit);
-  const std::string& GetText() const;
+  const std::string& GetText() const { return _value; }
   void SetText(std::string text);
-  const Observable<std::string>& OnValueChanged() const;
-  const Observable<std::string>& OnEndEdit() const;
+  const Observable<std::string>& OnValueChanged() const { return _changed; }
+  const Observable<std::string>& OnEndEdit() const { return _editEnded; }
+  bool IsFocused() const { return _focused; }
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void EndEdit();
+  void Show();
+
+  Ref<Text> _text;
+  Ref<Node> _placeholder;
+  Ref<Image> _caret;
+  std::string _value;
+  int _characterLimit = 0;
+  bool _focused = false;
+  Subject<std::string> _changed;
+  Subject<std::string> _editEnded;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ struct PointerEvent {
   Vec2 position;
   Vec2 pressPosition;
   Vec2 delta;
+  /// The touch was taken away rather than lifted.
+  bool cancelled = false;
 };
 
 /// A component that also derives from this receives the presses on the graphics at or below its node.
@@ -49,8 +51,23 @@ class EventSystem : public Component {
   /// The node of the topmost raycast target under a screen point, or null.
   static Node* Raycast(Vec2 screenPoint);
 
+  /// The node whose handlers would take a press at a screen point, or null.
+  static Node* PressTargetAt(Vec2 screenPoint);
+  /// Sends `OnPointerClick` to the node's handlers.
+  static void SendClick(Node& node, const PointerEvent& event);
+
   /// The node that took the latest press, or null.
   Node* Selected() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
+
+/// Makes the node's rectangle stop touches, through its own graphic or an invisible one.
+void MakeTouchTarget(Node& node);
+
+/// A screen point in the node's own space.
+Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
 
 }  // namespace engine
