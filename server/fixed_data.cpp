@@ -34,9 +34,9 @@ void from_json(const nlohmann::json& pair, Target& target) {
 
 #define REQUIRED_KEY(key) json.at(#key).get_to(record.key);
 #define OPTIONAL_KEY(key) record.key = json.value(#key, record.key);
-#define READ_RECORD(Record, READ_KEY, ...)                                \
-  void from_json(const nlohmann::json& json, Record& record) {            \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_KEY, __VA_ARGS__))      \
+#define READ_RECORD(Record, READ_KEY, ...)                           \
+  void from_json(const nlohmann::json& json, Record& record) {       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_KEY, __VA_ARGS__)) \
   }
 
 READ_RECORD(AccountRules, REQUIRED_KEY, forbidden_words, passcode_days)

@@ -105,13 +105,11 @@ class LocalServer::Host {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    _http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      Handle(request, "", response);
-    });
-    _http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& reader) {
-      Handle(request, ReadBody(request, reader), response);
-    });
+    _http.Get(".*",
+              [this](const httplib::Request& request, httplib::Response& response) { Handle(request, "", response); });
+    _http.Post(".*",
+               [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader) { Handle(request, ReadBody(request, reader), response); });
   }
 
   void Handle(const httplib::Request& request, const std::string& body, httplib::Response& response) {
@@ -170,8 +168,9 @@ bool LocalServer::DeleteAccount(const std::string& keyOrNumber) {
 
 std::vector<std::string> LocalServer::PlayerNumbers() const {
   std::vector<std::string> numbers;
-  _host->service.Perform(
-      [&](Call& call) { call.db.Column("SELECT kelmo_no FROM accounts WHERE NOT deleted ORDER BY id").get_to(numbers); });
+  _host->service.Perform([&](Call& call) {
+    call.db.Column("SELECT kelmo_no FROM accounts WHERE NOT deleted ORDER BY id").get_to(numbers);
+  });
   return numbers;
 }
 

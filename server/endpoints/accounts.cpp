@@ -89,9 +89,9 @@ Json UserInformation(const Call& call) {
 
 Json TakeOverSetting(const Call& call) {
   if (const std::string passcode = call.fields.Text("passcode"); !passcode.empty()) {
-    call.db.Run("UPDATE accounts SET passcode_hash = ?, passcode_expiry = ? WHERE id = ?",
-                {PasscodeHash(call, call.userKey, passcode), call.now + call.data.accounts.passcode_days * kDay,
-                 call.account});
+    call.db.Run(
+        "UPDATE accounts SET passcode_hash = ?, passcode_expiry = ? WHERE id = ?",
+        {PasscodeHash(call, call.userKey, passcode), call.now + call.data.accounts.passcode_days * kDay, call.account});
   }
   const Instant expiry = Account(call).at("passcode_expiry");
   return {{"timestamp", std::to_string(expiry > call.now ? expiry : 0)}};
@@ -114,8 +114,8 @@ Json TakeOverExecution(const Call& call) {
 Json AgreementInformation(const Call& call) {
   const Json account = Account(call);
   Require(account.at("consented") == 1, Code::ConsentNeeded, "no consent is on record");
-  return ConsentEntries({{"user_id", account.at("consent_id")},
-                         {"details", Json::array({{{"consent_type", 1}, {"consent_flg", 1}}})}});
+  return ConsentEntries(
+      {{"user_id", account.at("consent_id")}, {"details", Json::array({{{"consent_type", 1}, {"consent_flg", 1}}})}});
 }
 
 Json AgreementUrl(const Call& call) {

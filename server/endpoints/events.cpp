@@ -45,7 +45,8 @@ int RequestedDifficulty(const Call& call, const Event& event) {
 }
 
 const Stage& RequestedStage(const Call& call, const Event& event) {
-  const Stage* stage = FindById(event.difficulties.at(RequestedDifficulty(call, event)), call.fields.Number("stage_id"));
+  const Stage* stage =
+      FindById(event.difficulties.at(RequestedDifficulty(call, event)), call.fields.Number("stage_id"));
   Require(stage != nullptr, Code::BadParameter, "no such stage");
   return *stage;
 }
@@ -87,8 +88,9 @@ StageProgress LoadProgress(const Call& call, const Event& event, int difficulty)
 void SaveProgress(const Call& call, const Event& event, int difficulty, const StageProgress& progress) {
   for (const Stage& stage : event.difficulties.at(difficulty)) {
     const StageState& state = progress.Of(stage.id);
-    call.db.Run("INSERT OR REPLACE INTO event_stages VALUES (?, ?, ?, ?, ?, ?)",
-                {call.account, event.id, difficulty, stage.id, static_cast<int>(state.opening), state.isCleared ? 1 : 0});
+    call.db.Run(
+        "INSERT OR REPLACE INTO event_stages VALUES (?, ?, ?, ?, ?, ?)",
+        {call.account, event.id, difficulty, stage.id, static_cast<int>(state.opening), state.isCleared ? 1 : 0});
   }
   if (progress.IsAllCleared()) {
     call.db.Run("INSERT OR IGNORE INTO event_clears VALUES (?, ?, ?, ?)",
@@ -141,7 +143,8 @@ Json Exchange(const Call& call, const Prize& prize) {
 
 int AdvertsLeftToday(const Call& call, const Event& event) {
   const Json player = Player(call, event.id);
-  return event.adverts.daily_limit - (player["advert_day"] == StartOfDay(call.now) ? player["advert_count"].get<int>() : 0);
+  return event.adverts.daily_limit -
+         (player["advert_day"] == StartOfDay(call.now) ? player["advert_count"].get<int>() : 0);
 }
 
 Json AdvertReward(const Call& call, const Event& event, int points) {
@@ -261,8 +264,9 @@ Json StageSkip(const Call& call) {
 
 Json EventClear(const Call& call) {
   const Event& event = ListedEvent(call);
-  const Json times = call.db.Column("SELECT seconds FROM event_clears WHERE account = ? AND event = ? AND difficulty = ?",
-                                    {call.account, event.id, RequestedDifficulty(call, event)});
+  const Json times =
+      call.db.Column("SELECT seconds FROM event_clears WHERE account = ? AND event = ? AND difficulty = ?",
+                     {call.account, event.id, RequestedDifficulty(call, event)});
   Require(!times.empty(), Code::NotEarned, "some stages are not cleared");
   return {{"time", times.front()}, {"sharetweet", event.title + "の全ステージをクリア！"}};
 }

@@ -21,12 +21,9 @@ const std::string& RequestedFile(const Call& call, const Prize& prize) {
 Json PrizeEntry(const Call& call, const Prize& prize) {
   const bool isDownloaded =
       call.db.Exists("SELECT 1 FROM prizes WHERE account = ? AND prize = ? AND downloaded", {call.account, prize.id});
-  return {{"pid", prize.id},
-          {"ptype", prize.type},
-          {"prize_title", prize.name},
-          {"prize_vertical_img", call.site.Url(prize.icon)},
-          {"collabo_flag", 0},
-          {"downloaded_flag", isDownloaded ? 1 : 0}};
+  return {{"pid", prize.id},           {"ptype", prize.type},
+          {"prize_title", prize.name}, {"prize_vertical_img", call.site.Url(prize.icon)},
+          {"collabo_flag", 0},         {"downloaded_flag", isDownloaded ? 1 : 0}};
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ bool RaiseRecord(const Call& call, const Play& play, int month, int addedPlays, 
       ofRecord({play.crown, addedPlays, leastPlays, play.time}));
   return call.db.Run(
              "UPDATE scores SET score = ?1, good = ?, possible = ?, ng = ?, combo = ?, barrage = ?, rate = ?,"
-             " options = ?, achieved = ? WHERE score < ?1 AND music_id = ? AND course = ? AND month = ? AND account = ?",
+             " options = ?, achieved = ? WHERE score < ?1 AND music_id = ? AND course = ? AND month = ? AND account = "
+             "?",
              ofRecord({play.score, play.good, play.possible, play.ng, play.combo, play.barrage, play.rate, play.options,
                        std::min(play.time, call.now)})) > 0;
 }
@@ -137,9 +138,11 @@ std::vector<Standing> Standings(const Call& call, const Chart& chart, int month)
        call.db.Rows("SELECT score, nickname, kelmo_no, achieved, account FROM scores JOIN accounts ON account = id"
                     " WHERE music_id = ? AND course = ? AND month = ? AND NOT deleted",
                     {chart.song, chart.course, month})) {
-    standings.push_back({row["score"], row["nickname"], row["kelmo_no"], row["achieved"], row["account"] == call.account});
+    standings.push_back(
+        {row["score"], row["nickname"], row["kelmo_no"], row["achieved"], row["account"] == call.account});
   }
-  std::ranges::stable_sort(standings, {}, [](const Standing& line) { return std::pair(-line.score, line.time); });
+  std::ranges::sort(standings, {},
+                    [](const Standing& line) { return std::tuple(-line.score, line.time, line.number); });
   standings.resize(std::min<size_t>(standings.size(), kRankingLength));
   for (int i = 0; i < std::ssize(standings); ++i) {
     standings[i].rank = i > 0 && standings[i].score == standings[i - 1].score ? standings[i - 1].rank : i + 1;

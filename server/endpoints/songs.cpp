@@ -54,8 +54,9 @@ Json PackEntry(const Call& call, const Song& song) {
                       {"priority", 0},
                       {"file_size", call.catalogue.SizeOf(song.file)},
                       {"keep_flag", 0}};
-  return {
-      {"product_id", ProductId(song)}, {"music_entry", Json::array({entry})}, {"buy_flag", OwnsPack(call, song) ? 1 : 0}};
+  return {{"product_id", ProductId(song)},
+          {"music_entry", Json::array({entry})},
+          {"buy_flag", OwnsPack(call, song) ? 1 : 0}};
 }
 
 }  // namespace
@@ -142,8 +143,9 @@ Json CatalogueList(const Call& call) {
 
 Json CatalogueSongAddress(const Call& call) {
   const Song& song = RequestedSong(call, [](const Song& song) { return song.IsInCatalogue(); });
-  const Json block = {
-      {"x_kelmo_user_key", call.userKey}, {"checksum", call.fields.Text("checksum")}, {"url", call.site.Url(song.file)}};
+  const Json block = {{"x_kelmo_user_key", call.userKey},
+                      {"checksum", call.fields.Text("checksum")},
+                      {"url", call.site.Url(song.file)}};
   const Sealed sealed = call.cipher.Seal(Purpose::Subscription, block.dump());
   return {{"data", sealed.data}, {"iv", sealed.iv}};
 }
@@ -162,8 +164,9 @@ Json CollaboList(const Call& call) {
 Json PackClaim(const Call& call) {
   const std::string product = call.fields.Text("product_id");
   const auto song = std::ranges::find(call.catalogue.songs, product, ProductId);
-  Require(call.fields.Text("collabo_id") == kPackCollaboId && song != call.catalogue.songs.end() && song->role == "pack",
-          Code::NoSuchSong, "no such pack");
+  Require(
+      call.fields.Text("collabo_id") == kPackCollaboId && song != call.catalogue.songs.end() && song->role == "pack",
+      Code::NoSuchSong, "no such pack");
   Require(call.db.Run("INSERT OR IGNORE INTO packs VALUES (?, ?)", {call.account, song->id}) > 0, Code::AlreadyClaimed,
           "the pack is already owned");
   return {{"doncoin", 0}};

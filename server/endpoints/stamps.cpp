@@ -88,7 +88,9 @@ std::vector<Reward> Rewards(const Call& call) {
   return rewards;
 }
 
-Instant RewardExpiry(const Call& call) { return StartOfDay(call.now) + (call.data.stampCard.reward_days + 1) * kDay - 1; }
+Instant RewardExpiry(const Call& call) {
+  return StartOfDay(call.now) + (call.data.stampCard.reward_days + 1) * kDay - 1;
+}
 
 void TakeReward(const Call& call, int cardId, int page, const Song& song) {
   const Card card(call);
