@@ -1,6 +1,8 @@
 #include "pack/resources.h"
 
 #include "pack/pictures/pictures.h"
+#include "pack/sounds/cue_source.h"
+#include "pack/sounds/music.h"
 
 namespace pack {
 namespace {
@@ -18,6 +20,14 @@ Job PictureJob(const fs::path& source, const fs::path& target, double scale) {
   return job;
 }
 
+Job CueSheetJob(const fs::path& source, const fs::path& target) {
+  Job job{source, SoundInputs()};
+  // The folder, for the scores that lie beside the source.
+  job.inputs.push_back(source.parent_path());
+  job.build = [=] { return Files{{WithExtension(target, ".acb"), CompileCueSheet(source)}}; };
+  return job;
+}
+
 Job CopyJob(const fs::path& source, const fs::path& target) {
   return {source, {source}, [=] { return Files{{target, ReadBytes(source)}}; }};
 }
@@ -28,7 +38,13 @@ std::vector<Job> FolderJobs(const fs::path& folder, const fs::path& target, doub
   std::vector<Job> jobs;
   for (const fs::path& source : FilesBelow(folder)) {
     const fs::path path = target / source.lexically_relative(folder);
-    jobs.push_back(source.extension() == ".svg" ? PictureJob(source, path, scale) : CopyJob(source, path));
+    if (source.extension() == ".svg") {
+      jobs.push_back(PictureJob(source, path, scale));
+    } else if (source.extension() == ".cues") {
+      jobs.push_back(CueSheetJob(source, path));
+    } else if (source.extension() != ".abc") {
+      jobs.push_back(CopyJob(source, path));
+    }
   }
   return jobs;
 }

@@ -11,9 +11,6 @@
 namespace pack {
 namespace {
 
-/// Part of every cache key here. Raise it when the same sources should sound different.
-constexpr int kRevision = 1;
-
 constexpr std::string_view kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 /// How late the MIDI converter and the synthesiser, together, sound every note.
@@ -48,16 +45,17 @@ Sound Perform(const Score& score) {
 
 Bytes RenderMusic(const Score& score, const MusicOptions& options) {
   const auto& [leadInMs, minimumMs, loopMs, level] = options;
-  return Cached(fmt::format("music {} {} {} {} {} {}", kRevision, leadInMs, minimumMs, loopMs, level, score.text), [&] {
-    Sound sound = Perform(score);
-    sound.FadeOut(ToFrames(0.2));
-    sound.samples.insert(sound.samples.begin(), 2 * ToFrames(options.leadInMs / 1000.0), 0.0F);
-    if (options.loopMs > 0) sound.Wrap(ToFrames(options.loopMs / 1000));
-    sound.Level(options.level);
-    if (options.loopMs == 0) sound.TrimTail();
-    sound.Resize(std::max(sound.Frames(), ToFrames(options.minimumMs / 1000.0)));
-    return EncodeOgg(sound);
-  });
+  return Cached(fmt::format("music {} {} {} {} {} {}", kSoundRevision, leadInMs, minimumMs, loopMs, level, score.text),
+                [&] {
+                  Sound sound = Perform(score);
+                  sound.FadeOut(ToFrames(0.2));
+                  sound.samples.insert(sound.samples.begin(), 2 * ToFrames(options.leadInMs / 1000.0), 0.0F);
+                  if (options.loopMs > 0) sound.Wrap(ToFrames(options.loopMs / 1000));
+                  sound.Level(options.level);
+                  if (options.loopMs == 0) sound.TrimTail();
+                  sound.Resize(std::max(sound.Frames(), ToFrames(options.minimumMs / 1000.0)));
+                  return EncodeOgg(sound);
+                });
 }
 
 Bytes RenderMusic(const fs::path& abc, const MusicOptions& options) {
@@ -65,7 +63,7 @@ Bytes RenderMusic(const fs::path& abc, const MusicOptions& options) {
 }
 
 Bytes CutAudition(const Bytes& ogg, int startMs, int lengthMs) {
-  return Cached(fmt::format("audition {} {} {} {}", kRevision, startMs, lengthMs, Digest(AsText(ogg))), [&] {
+  return Cached(fmt::format("audition {} {} {} {}", kSoundRevision, startMs, lengthMs, Digest(AsText(ogg))), [&] {
     Sound sound = DecodeOgg(ogg);
     const std::size_t start = ToFrames(startMs / 1000.0);
     if (start >= sound.Frames()) throw std::runtime_error("the audition starts after the end of the music");
