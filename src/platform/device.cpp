@@ -21,7 +21,7 @@ bool Device::IsReachable() const { return !App::Get<engine::HttpClient>().IsOffl
 void Device::SetReachable(bool isReachable) { App::Get<engine::HttpClient>().SetOffline(!isReachable); }
 
 void Device::RequestPermission(const std::string& name) {
-  if (grantsPermissions) grantedPermissions.insert(name);
+  (grantsPermissions ? grantedPermissions : declinedPermissions).insert(name);
 }
 
 Clipboard& Clipboard::Current() { return App::Get<Clipboard>(); }

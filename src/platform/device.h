@@ -21,6 +21,7 @@ struct Device {
   bool HasPermission(const std::string& name) const { return grantedPermissions.contains(name); }
   /// Asks the player, whose answer is `grantsPermissions`.
   void RequestPermission(const std::string& name);
+  bool HasDeclinedPermission(const std::string& name) const { return declinedPermissions.contains(name); }
 
   std::string model = "Desktop";
   int apiLevel = 33;
@@ -29,6 +30,7 @@ struct Device {
   int badgeCount = 0;  ///< The number on the launcher's icon.
   bool grantsPermissions = true;
   std::set<std::string> grantedPermissions;
+  std::set<std::string> declinedPermissions;
 };
 
 /// The clipboard. It reaches the desktop's only after `ConnectDesktop`.

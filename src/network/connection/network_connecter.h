@@ -99,13 +99,16 @@ class NetworkConnecter : public SingletonComponent<NetworkConnecter> {
   NetworkProcess NetworkProcessJudgement(const IResponse& response);
   NetworkProcess FetchKeyword(int& fetches);
   NetworkProcess Deliver(const IResponse* response);
+  void OnRequestEnded(const IRequestable& request);
   void QueueRecovery();
 
   NetworkProcess ShowError();
   NetworkProcess DeleteUserProcess();
-  Action WhileHeld(Action action);
+  /// An error dialog can stay open after its run was reset; its buttons must not reach into a later one.
+  Action WhileRunLasts(Action action);
   Action RetryAction();
   Action TitleAction();
+  void OnMaintenance();
   void OnTitle();
   void OnCompleted();
 
@@ -113,10 +116,11 @@ class NetworkConnecter : public SingletonComponent<NetworkConnecter> {
   Ref<Node> _connectObject;
 
   RequestListener _requestListener;
-  Handle _run;
-  int _runNumber = 0;
+  Object _run;
+  int _runNumber = 0;  // Changes when a run ends, so that its leftovers can tell.
   int _retryCount = 0;
-  int _checksumInvalidCount = 0;
+  int _checksumInvalidCount = 0;  // Keywords fetched in this run because there was no checksum.
+  int _checksumRefusedCount = 0;  // Keywords fetched for the waiting request because its checksum was refused.
   bool _isConnecting = false;
   bool _isDelivering = false;
   bool _isOnlineConnectRecovery = false;

@@ -13,7 +13,6 @@ class RequestListener {
     std::unique_ptr<IRequestable> Request;
     std::function<void(const IResponse*)> OnConnectSuccess;
     Action OnOfflineProcess;
-    int keywordFetches = 0;  ///< How often the server's refusal of its checksum has led to a new keyword.
   };
 
   template <class TRequest>
