@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "pack/archives/archives.h"
 #include "pack/frame/packer.h"
 #include "pack/resources.h"
 
@@ -10,11 +11,13 @@ namespace {
 bool PackEverything() {
   std::vector<pack::Job> jobs;
   const auto add = [&](const std::vector<pack::Job>& more) { jobs.insert(jobs.end(), more.begin(), more.end()); };
+  add(pack::ArchiveJobs("assets", "config/local.json"));
   add(pack::FolderJobs("assets/resources", "resources", 2));
   add(pack::FolderJobs("assets/server", "server", 1));
 
   pack::Packer packer("build/content");
   packer.Run(jobs);
+  packer.Run({pack::ManifestJob("assets", packer.Output())});
   return packer.Finish();
 }
 

@@ -11,10 +11,6 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const platform::Settings::Cipher& Keys() { return platform::Settings::Current().cipher; }
 
-// Keys and IVs are slices of the settings' characters, not of the bytes that they spell. Stored files and the server
-// depend on it.
-ByteView FixedKey(std::string_view source) { return AsBytes(source.substr(14, AesKeySize)); }
-ByteView FixedIv(std::string_view source) { return AsBytes(source.substr(29, AesIvSize)); }
 ByteView MessageKey(AES256CBC::Key key) {
   const std::string_view source = Keys().messageKeys.at(static_cast<std::size_t>(key));
   return AsBytes(source.substr(0, AesKeySize));

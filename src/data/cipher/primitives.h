@@ -26,6 +26,11 @@ inline ByteView AsBytes(std::string_view text) {
 }
 inline std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
+/// The key and IV of a kind of file are slices of the settings' characters, not of the bytes that they spell. Stored
+/// files and packed archives depend on it.
+inline ByteView FixedKey(std::string_view setting) { return AsBytes(setting.substr(14, AesKeySize)); }
+inline ByteView FixedIv(std::string_view setting) { return AsBytes(setting.substr(29, AesIvSize)); }
+
 /// AES-256 in CBC mode with PKCS#7 padding.
 std::vector<std::uint8_t> EncryptAes(ByteView key, ByteView iv, ByteView plain);
 std::vector<std::uint8_t> DecryptAes(ByteView key, ByteView iv, ByteView enciphered);
