@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "data/json/fields.h"
+
 /// Maps records to JSON and back. A record lists its keys once, in stored order, next to its definition:
 ///
 ///     void Fields(auto& io, Alarm& alarm) {
@@ -23,7 +25,8 @@
 /// shared_ptr of fields. An empty optional or shared_ptr is written as null.
 ///
 /// Reading leaves a field alone when its key is absent, and ignores unknown keys. Null empties a string, container,
-/// optional or pointer. A number may come as a string, and a string as a number.
+/// optional or pointer. A number may come as a string, and a string as a number. A record that has an `OnRead()` is
+/// given that chance to put right what it has just been handed.
 namespace KELMO_APP::Json {
 
 /// The text is not JSON, or does not fit the record.
@@ -137,6 +140,7 @@ void Read(Value value, T& field) {
     value.RequireObject();
     Reader reader{value};
     Fields(reader, field);
+    if constexpr (requires { field.OnRead(); }) field.OnRead();
   }
 }
 

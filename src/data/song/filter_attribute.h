@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
+#include "data/json/fields.h"
+
 namespace KELMO_APP::Scene::Common::FilterMelodySelect {
 
 enum class DifficultyFilterKind { None, Easy, Normal, Hard, Maniac, Max };
@@ -28,15 +32,14 @@ struct FilterAttribute {
   ClearFilterKind _clearFilter = ClearFilterKind::None;
   bool _isFavoriteFilter = false;
   bool _isDownloaded = false;
-};
+  JSON_FIELDS(FilterAttribute, _isNewFilter, _difficultyFilter, _difficultySort, _clearFilter, _isFavoriteFilter,
+              _isDownloaded)
 
-void Fields(auto& io, FilterAttribute& filter) {
-  io("_isNewFilter", filter._isNewFilter);
-  io("_difficultyFilter", filter._difficultyFilter);
-  io("_difficultySort", filter._difficultySort);
-  io("_clearFilter", filter._clearFilter);
-  io("_isFavoriteFilter", filter._isFavoriteFilter);
-  io("_isDownloaded", filter._isDownloaded);
-}
+  void OnRead() {
+    _difficultyFilter = std::clamp(_difficultyFilter, DifficultyFilterKind::None, DifficultyFilterKind::Max);
+    _difficultySort = std::clamp(_difficultySort, DifficultySortKind::Genre, DifficultySortKind::Star);
+    _clearFilter = std::clamp(_clearFilter, ClearFilterKind::None, ClearFilterKind::NotFullCombo);
+  }
+};
 
 }  // namespace KELMO_APP::Scene::Common::FilterMelodySelect
