@@ -75,9 +75,10 @@ CollaboEventData::DifficultyMusic::DifficultyMusic(const std::string& eventId, i
     : DifficultyId(difficultyId) {
   const auto source = std::ranges::find(entry.difficulty, difficultyId, &wire::DifficultyMusic::difficulty_id);
   if (source == entry.difficulty.end()) return;
-  for (const auto& music : source->music) Musics.push_back(MakeStage(eventId, difficultyId, entry, music));
-  std::stable_sort(Musics.begin(), Musics.end(),
-                   [](const Stage& a, const Stage& b) { return a->StageId < b->StageId; });
+  for (const auto& music : source->music) {
+    const auto place = std::ranges::upper_bound(Musics, music.stage_id, {}, &CollaboEventMelodyData::StageId);
+    Musics.insert(place, MakeStage(eventId, difficultyId, entry, music));
+  }
 
   std::map<int, Visit> visits;
   for (const Stage& stage : Musics) DropBadLinks(*this, *stage, visits);
