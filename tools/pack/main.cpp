@@ -5,6 +5,7 @@
 #include "pack/archives/archives.h"
 #include "pack/frame/packer.h"
 #include "pack/resources.h"
+#include "pack/stage/stage_parts.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ bool PackEverything() {
   add(pack::ArchiveJobs("assets", "config/local.json"));
   add(pack::FolderJobs("assets/resources", "resources", 2));
   add(pack::FolderJobs("assets/server", "server", 1));
+  add(pack::StagePartJobs("assets/stage", "resources/MelodyItems"));
 
   pack::Packer packer("build/content");
   packer.Run(jobs);
