@@ -6,22 +6,22 @@ namespace KELMO_APP::Network::API::StartUp {
 
 struct ServerTimeEntry : ResponseEntryBase {
   std::string datetime;  ///< "yyyyMMddHHmmss" in the server's time.
-  WIRE_FIELDS(ServerTimeEntry, datetime)
+  JSON_FIELDS(ServerTimeEntry, datetime)
 };
 
 struct ChecksumKeywordIssueEntry : ResponseEntryBase {
   std::string keyword;
-  WIRE_FIELDS(ChecksumKeywordIssueEntry, keyword)
+  JSON_FIELDS(ChecksumKeywordIssueEntry, keyword)
 };
 
 struct StartUpEntry : ResponseEntryBase {
   std::vector<int> collabo_message;
-  WIRE_FIELDS(StartUpEntry, collabo_message)
+  JSON_FIELDS(StartUpEntry, collabo_message)
 };
 
 struct CheckUpdateEntry : ResponseEntryBase {
   int update_flag = 0;  ///< 1: an update is offered; 2: it is required.
-  WIRE_FIELDS(CheckUpdateEntry, update_flag)
+  JSON_FIELDS(CheckUpdateEntry, update_flag)
 };
 
 }  // namespace KELMO_APP::Network::API::StartUp
@@ -31,7 +31,7 @@ namespace KELMO_APP::Network::API::User {
 struct UserRegisterEntry : ResponseEntryBase {
   std::string user_key;
   std::string kelmo_no;
-  WIRE_FIELDS(UserRegisterEntry, user_key, kelmo_no)
+  JSON_FIELDS(UserRegisterEntry, user_key, kelmo_no)
 };
 
 struct NicknameChangeEntry : ResponseEntryBase {};
@@ -43,7 +43,7 @@ struct GetUserInformationEntry : ResponseEntryBase {
   int doncoin = 0;
   int bonuspoint = 0;
   int portal_connect = 0;
-  WIRE_FIELDS(GetUserInformationEntry, nickname, kelmo_no, dontama, doncoin, bonuspoint, portal_connect)
+  JSON_FIELDS(GetUserInformationEntry, nickname, kelmo_no, dontama, doncoin, bonuspoint, portal_connect)
 };
 
 }  // namespace KELMO_APP::Network::API::User
@@ -52,7 +52,7 @@ namespace KELMO_APP::Network::API::TakeOver {
 
 struct TakeOverSettingEntry : ResponseEntryBase {
   std::string timestamp;  ///< A decimal number; 0 while no code is valid.
-  WIRE_FIELDS(TakeOverSettingEntry, timestamp)
+  JSON_FIELDS(TakeOverSettingEntry, timestamp)
 };
 
 /// The deciphered answer of a take-over: the user key and checksum of the account that was taken over.
@@ -71,13 +71,13 @@ struct PlannedBonus {
   int secret_flag = 0;
   int new_flag = 0;
   int have_flag = 0;
-  WIRE_FIELDS(PlannedBonus, type, point, image_url, special_flag, secret_flag, new_flag, have_flag)
+  JSON_FIELDS(PlannedBonus, type, point, image_url, special_flag, secret_flag, new_flag, have_flag)
 };
 
 struct TodaysBonus : PlannedBonus {
   int sheet_flag = 0;
   int pid = 0;
-  WIRE_FIELDS_AFTER(PlannedBonus, TodaysBonus, sheet_flag, pid)
+  JSON_FIELDS_AFTER(PlannedBonus, TodaysBonus, sheet_flag, pid)
 };
 
 /// How the player placed on one course of a ranked song.
@@ -86,7 +86,7 @@ struct Results {
   int score = 0;
   int ranking = 0;
   int point = 0;
-  WIRE_FIELDS(Results, course, score, ranking, point)
+  JSON_FIELDS(Results, course, score, ranking, point)
 };
 
 struct RankingBonus {
@@ -94,7 +94,7 @@ struct RankingBonus {
   std::string name;
   std::string title_bg_img;
   Results results;
-  WIRE_FIELDS(RankingBonus, id, name, title_bg_img, results)
+  JSON_FIELDS(RankingBonus, id, name, title_bg_img, results)
 };
 
 struct LoginBonusEntry : ResponseEntryBase {
@@ -108,7 +108,7 @@ struct LoginBonusEntry : ResponseEntryBase {
   std::vector<RankingBonus> ranking_bonus;
   std::string ranking_date;
   int stocked_bonus = 0;
-  WIRE_FIELDS(LoginBonusEntry, already_get, bonusstamp, bonuspoint, message, total_login, todays_bonus, planned_bonus,
+  JSON_FIELDS(LoginBonusEntry, already_get, bonusstamp, bonuspoint, message, total_login, todays_bonus, planned_bonus,
               ranking_bonus, ranking_date, stocked_bonus)
 };
 

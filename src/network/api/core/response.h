@@ -39,14 +39,14 @@ struct ResponsePayloadBase {
   std::string code;
   std::string error_message;
   int Code = 0;
-  WIRE_FIELDS(ResponsePayloadBase, code, error_message)
+  JSON_FIELDS(ResponsePayloadBase, code, error_message)
 };
 
 template <class TEntry>
 struct ResponsePayload : ResponsePayloadBase {
   TEntry entry;
   std::vector<TEntry> entrys;  ///< Only the consent portal fills this. Once parsed, it always has a first element.
-  WIRE_FIELDS_AFTER(ResponsePayloadBase, ResponsePayload, entry, entrys)
+  JSON_FIELDS_AFTER(ResponsePayloadBase, ResponsePayload, entry, entrys)
 };
 
 /// An answer as the queues see it.

@@ -17,7 +17,7 @@ struct CollaboMusicEntry {
   std::string title_outline_img;
   std::string title_bg_img;
   std::string description_img;
-  WIRE_FIELDS(CollaboMusicEntry, no, name, namekana, id, checksum, priority, file_size, keep_flag, title_img,
+  JSON_FIELDS(CollaboMusicEntry, no, name, namekana, id, checksum, priority, file_size, keep_flag, title_img,
               title_outline_img, title_bg_img, description_img)
 };
 
@@ -25,7 +25,7 @@ struct CollaboMusicPack {
   std::string product_id;
   std::vector<CollaboMusicEntry> music_entry;
   int buy_flag = 0;
-  WIRE_FIELDS(CollaboMusicPack, product_id, music_entry, buy_flag)
+  JSON_FIELDS(CollaboMusicPack, product_id, music_entry, buy_flag)
 };
 
 /// A collaboration with another app, and the song packs that it brings.
@@ -52,7 +52,7 @@ struct CollaboAttribute {
   std::string multipurpose_field;
   int count = 0;
   std::vector<CollaboMusicPack> music_pack;
-  WIRE_FIELDS(CollaboAttribute, collabo_id, collabo_banner_img_url, bundle_id, class_name, custom_url_scheme, param,
+  JSON_FIELDS(CollaboAttribute, collabo_id, collabo_banner_img_url, bundle_id, class_name, custom_url_scheme, param,
               appli_url, bonus_url, message_ok, message_bonus, message_exec, message_appli_dl, collabo_flag,
               collabo_end_date, collabo_pay_type, challenge_flag, challenge_end_date, event_flag, event_end_date,
               multipurpose_field, count, music_pack)
@@ -61,7 +61,7 @@ struct CollaboAttribute {
 struct CollaboListDownloadEntry : ResponseEntryBase {
   std::vector<CollaboAttribute> collabo_list;
   std::string last_response_date;
-  WIRE_FIELDS(CollaboListDownloadEntry, collabo_list, last_response_date)
+  JSON_FIELDS(CollaboListDownloadEntry, collabo_list, last_response_date)
 };
 
 }  // namespace KELMO_APP::Network::API::Collabo

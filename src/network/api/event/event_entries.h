@@ -8,7 +8,7 @@ namespace KELMO_APP::Network::API::Event::Collabo {
 struct ClearTarget {
   int type = 0;
   int count = 0;
-  WIRE_FIELDS(ClearTarget, type, count)
+  JSON_FIELDS(ClearTarget, type, count)
 };
 
 /// One stage.
@@ -22,13 +22,13 @@ struct Music {
   int skip_point = 0;
   int get_point = 0;
   std::vector<int> next;  ///< The stages that follow.
-  WIRE_FIELDS(Music, stage_id, id, file_size, stage_name, difficulty, clear_target, skip_point, get_point, next)
+  JSON_FIELDS(Music, stage_id, id, file_size, stage_name, difficulty, clear_target, skip_point, get_point, next)
 };
 
 struct DifficultyMusic {
   int difficulty_id = 0;
   std::vector<Music> music;
-  WIRE_FIELDS(DifficultyMusic, difficulty_id, music)
+  JSON_FIELDS(DifficultyMusic, difficulty_id, music)
 };
 
 struct GetEventDataEntry : ResponseEntryBase {
@@ -42,7 +42,7 @@ struct GetEventDataEntry : ResponseEntryBase {
   int bonus_point = 0;
   std::string tutorial_url;
   int tutorial_num = 0;
-  WIRE_FIELDS(GetEventDataEntry, datetime, update_time, layout, difficulty_num, difficulty, ad_point, sp_ad_point,
+  JSON_FIELDS(GetEventDataEntry, datetime, update_time, layout, difficulty_num, difficulty, ad_point, sp_ad_point,
               bonus_point, tutorial_url, tutorial_num)
 };
 
@@ -50,14 +50,14 @@ struct MusicStatus {
   int stage_id = 0;
   int open = 0;
   int clear = 0;
-  WIRE_FIELDS(MusicStatus, stage_id, open, clear)
+  JSON_FIELDS(MusicStatus, stage_id, open, clear)
 };
 
 struct DifficultyStatus {
   int difficulty_id = 0;
   std::vector<MusicStatus> music_status;
   int stage_clear = 0;  ///< 1 once every stage is cleared.
-  WIRE_FIELDS(DifficultyStatus, difficulty_id, music_status, stage_clear)
+  JSON_FIELDS(DifficultyStatus, difficulty_id, music_status, stage_clear)
 };
 
 struct GetEventPlayerStatusEntry : ResponseEntryBase {
@@ -65,7 +65,7 @@ struct GetEventPlayerStatusEntry : ResponseEntryBase {
   int point = 0;
   int sp_ad_flag = 0;
   int bonus_count = 0;
-  WIRE_FIELDS(GetEventPlayerStatusEntry, difficulty, point, sp_ad_flag, bonus_count)
+  JSON_FIELDS(GetEventPlayerStatusEntry, difficulty, point, sp_ad_flag, bonus_count)
 };
 
 }  // namespace KELMO_APP::Network::API::Event::Collabo
@@ -79,12 +79,12 @@ struct Event {
   int status = 0;        ///< 1 while it can be played.
   std::string banner_url;
   std::string bg_url;
-  WIRE_FIELDS(Event, eid, datetime, status, banner_url, bg_url)
+  JSON_FIELDS(Event, eid, datetime, status, banner_url, bg_url)
 };
 
 struct GetEventListEntry : ResponseEntryBase {
   std::vector<Event> event_list;
-  WIRE_FIELDS(GetEventListEntry, event_list)
+  JSON_FIELDS(GetEventListEntry, event_list)
 };
 
 /// A prize that event points can buy.
@@ -96,31 +96,31 @@ struct Prize {
   int point = 0;
   int exchanged = 0;
   std::string exchanged_limit;
-  WIRE_FIELDS(Prize, pid, ptype, name, title_img, point, exchanged, exchanged_limit)
+  JSON_FIELDS(Prize, pid, ptype, name, title_img, point, exchanged, exchanged_limit)
 };
 
 struct GetEventPrizeListEntry : ResponseEntryBase {
   std::string datetime;
   int update_time = 0;
   std::vector<Prize> prize;
-  WIRE_FIELDS(GetEventPrizeListEntry, datetime, update_time, prize)
+  JSON_FIELDS(GetEventPrizeListEntry, datetime, update_time, prize)
 };
 
 struct EventClearEntry : ResponseEntryBase {
   int64_t time = 0;
   std::string sharetweet;
-  WIRE_FIELDS(EventClearEntry, time, sharetweet)
+  JSON_FIELDS(EventClearEntry, time, sharetweet)
 };
 
 struct EventMelodyDownloadEntry : ResponseEntryBase {
   std::string url;
-  WIRE_FIELDS(EventMelodyDownloadEntry, url)
+  JSON_FIELDS(EventMelodyDownloadEntry, url)
 };
 
 struct GetEventTextureEntry : ResponseEntryBase {
   std::string url;
   int file_size = 0;
-  WIRE_FIELDS(GetEventTextureEntry, url, file_size)
+  JSON_FIELDS(GetEventTextureEntry, url, file_size)
 };
 
 struct GetEventMelodyEntry : ResponseEntryBase {
@@ -130,20 +130,20 @@ struct GetEventMelodyEntry : ResponseEntryBase {
   std::string id;
   int file_size = 0;
   std::string datetime;
-  WIRE_FIELDS(GetEventMelodyEntry, use_point, point, url, id, file_size, datetime)
+  JSON_FIELDS(GetEventMelodyEntry, use_point, point, url, id, file_size, datetime)
 };
 
 struct GetEventPrizeEntry : ResponseEntryBase {
   int use_point = 0;
   int point = 0;
-  WIRE_FIELDS(GetEventPrizeEntry, use_point, point)
+  JSON_FIELDS(GetEventPrizeEntry, use_point, point)
 };
 
 struct StageSkipEntry : ResponseEntryBase {
   int use_point = 0;
   int point = 0;
   std::vector<int> open;  ///< The stages opened.
-  WIRE_FIELDS(StageSkipEntry, use_point, point, open)
+  JSON_FIELDS(StageSkipEntry, use_point, point, open)
 };
 
 struct EventResultEntry : ResponseEntryBase {
@@ -154,14 +154,14 @@ struct EventResultEntry : ResponseEntryBase {
   int buff_ad_point = 0;
   int near_ad_point = 0;
   int miss_ad_point = 0;
-  WIRE_FIELDS(EventResultEntry, get_point, point, open, just_ad_point, buff_ad_point, near_ad_point, miss_ad_point)
+  JSON_FIELDS(EventResultEntry, get_point, point, open, just_ad_point, buff_ad_point, near_ad_point, miss_ad_point)
 };
 
 struct GetAdPointEntry : ResponseEntryBase {
   int get_point = 0;
   int point = 0;   ///< The new total.
   int remain = 0;  ///< Not 0 while adverts still give points today.
-  WIRE_FIELDS(GetAdPointEntry, get_point, point, remain)
+  JSON_FIELDS(GetAdPointEntry, get_point, point, remain)
 };
 
 struct GetAdBonusPointEntry : GetAdPointEntry {};

@@ -6,13 +6,13 @@ namespace KELMO_APP::Network::API::EntryPartsCommon {
 
 struct Course {
   int difficulty = 0;  ///< A `MelodyDifficulty`.
-  WIRE_FIELDS(Course, difficulty)
+  JSON_FIELDS(Course, difficulty)
 };
 
 /// A pack that has been withdrawn.
 struct DisabledProductId {
   std::string product_id;
-  WIRE_FIELDS(DisabledProductId, product_id)
+  JSON_FIELDS(DisabledProductId, product_id)
 };
 
 /// What the server's song lists all say of a song.
@@ -31,7 +31,7 @@ struct MelodyListDownloadPartsBase {
   std::string sample_allowed_flags;  ///< "1" when a preview may be played.
   std::string title_1_url;
   int recover_flag = 0;
-  WIRE_FIELDS(MelodyListDownloadPartsBase, product_id, no, name, namekana, id, checksum, priority, file_size, genre,
+  JSON_FIELDS(MelodyListDownloadPartsBase, product_id, no, name, namekana, id, checksum, priority, file_size, genre,
               period, courses, sample_allowed_flags, title_1_url, recover_flag)
 };
 
@@ -52,7 +52,7 @@ struct InitialMelodyPack {
   std::string period;
   int new_flag = 0;
   int oni_flag = 0;
-  WIRE_FIELDS(InitialMelodyPack, name, namekana, id, checksum, file_size, genre, period, new_flag, oni_flag)
+  JSON_FIELDS(InitialMelodyPack, name, namekana, id, checksum, file_size, genre, period, new_flag, oni_flag)
 };
 
 struct InitialMelodyListEntry : ResponseEntryBase {
@@ -60,13 +60,13 @@ struct InitialMelodyListEntry : ResponseEntryBase {
   std::vector<InitialMelodyPack> music_pack;
   std::string last_response_date;
   std::vector<std::string> disabled_product_ids;
-  WIRE_FIELDS(InitialMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
+  JSON_FIELDS(InitialMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
 };
 
 struct InitialMelodyDownloadEntry : ResponseEntryBase {
   std::string url;
   int file_size = 0;
-  WIRE_FIELDS(InitialMelodyDownloadEntry, url, file_size)
+  JSON_FIELDS(InitialMelodyDownloadEntry, url, file_size)
 };
 
 }  // namespace KELMO_APP::Network::API::InitialActivate
@@ -75,7 +75,7 @@ namespace KELMO_APP::Network::API::Audition {
 
 struct AuditionMelodyDownloadEntry : ResponseEntryBase {
   std::string url;
-  WIRE_FIELDS(AuditionMelodyDownloadEntry, url)
+  JSON_FIELDS(AuditionMelodyDownloadEntry, url)
 };
 
 }  // namespace KELMO_APP::Network::API::Audition
@@ -93,7 +93,7 @@ struct MelodyExpansionData {
   int crs0lvl_2p = 0, crs1lvl_2p = 0, crs2lvl_2p = 0, crs3lvl_2p = 0, crs4lvl_2p = 0;
   int crs0lvl_fork_1p = 0, crs1lvl_fork_1p = 0, crs2lvl_fork_1p = 0, crs3lvl_fork_1p = 0, crs4lvl_fork_1p = 0;
   int crs0lvl_fork_2p = 0, crs1lvl_fork_2p = 0, crs2lvl_fork_2p = 0, crs3lvl_fork_2p = 0, crs4lvl_fork_2p = 0;
-  WIRE_FIELDS(MelodyExpansionData, id, title, subtitle, title_kana, rights_info, crs0lvl_1p, crs1lvl_1p, crs2lvl_1p,
+  JSON_FIELDS(MelodyExpansionData, id, title, subtitle, title_kana, rights_info, crs0lvl_1p, crs1lvl_1p, crs2lvl_1p,
               crs3lvl_1p, crs4lvl_1p, crs0lvl_2p, crs1lvl_2p, crs2lvl_2p, crs3lvl_2p, crs4lvl_2p, crs0lvl_fork_1p,
               crs1lvl_fork_1p, crs2lvl_fork_1p, crs3lvl_fork_1p, crs4lvl_fork_1p, crs0lvl_fork_2p, crs1lvl_fork_2p,
               crs2lvl_fork_2p, crs3lvl_fork_2p, crs4lvl_fork_2p)
@@ -104,7 +104,7 @@ struct RecommendMelodyData {
   int priority = 0;
   std::string open_day;
   std::string close_day;
-  WIRE_FIELDS(RecommendMelodyData, id, priority, open_day, close_day)
+  JSON_FIELDS(RecommendMelodyData, id, priority, open_day, close_day)
 };
 
 struct MelodyExpansionDataEntry : ResponseEntryBase {
@@ -112,7 +112,7 @@ struct MelodyExpansionDataEntry : ResponseEntryBase {
   std::vector<RecommendMelodyData> recommend_info;
   std::vector<std::string> favorite_list;
   std::string update_day;
-  WIRE_FIELDS(MelodyExpansionDataEntry, music_info, recommend_info, favorite_list, update_day)
+  JSON_FIELDS(MelodyExpansionDataEntry, music_info, recommend_info, favorite_list, update_day)
 };
 
 }  // namespace KELMO_APP::Network::API::MelodySelect
@@ -121,12 +121,12 @@ namespace KELMO_APP::Network::API::Pack {
 
 struct MelodyPackSubscriptionEntry : ResponseEntryBase {
   int doncoin = 0;
-  WIRE_FIELDS(MelodyPackSubscriptionEntry, doncoin)
+  JSON_FIELDS(MelodyPackSubscriptionEntry, doncoin)
 };
 
 struct PurchasedPackMelodyDownloadEntry : ResponseEntryBase {
   std::string url;
-  WIRE_FIELDS(PurchasedPackMelodyDownloadEntry, url)
+  JSON_FIELDS(PurchasedPackMelodyDownloadEntry, url)
 };
 
 }  // namespace KELMO_APP::Network::API::Pack
@@ -136,7 +136,7 @@ namespace KELMO_APP::Network::API::Subscription {
 /// One song of the catalogue.
 struct SubscriptionMelodyMusicPack : MelodyListDownloadPartsBase {
   int new_flag = 0;
-  WIRE_FIELDS_AFTER(MelodyListDownloadPartsBase, SubscriptionMelodyMusicPack, new_flag)
+  JSON_FIELDS_AFTER(MelodyListDownloadPartsBase, SubscriptionMelodyMusicPack, new_flag)
 };
 
 struct MelodyListDownloadEntry : ResponseEntryBase {
@@ -144,14 +144,14 @@ struct MelodyListDownloadEntry : ResponseEntryBase {
   std::vector<SubscriptionMelodyMusicPack> music_pack;
   std::vector<DisabledProductId> disabled_product_ids;
   std::string last_response_date;
-  WIRE_FIELDS(MelodyListDownloadEntry, count, music_pack, disabled_product_ids, last_response_date)
+  JSON_FIELDS(MelodyListDownloadEntry, count, music_pack, disabled_product_ids, last_response_date)
 };
 
 /// The deciphered answer that says where a catalogue song's archive is.
 struct SubscriptionDownloadContents : KelmoParameterBase {
   std::string url;
   std::string expires_date;
-  WIRE_FIELDS_AFTER(KelmoParameterBase, SubscriptionDownloadContents, url, expires_date)
+  JSON_FIELDS_AFTER(KelmoParameterBase, SubscriptionDownloadContents, url, expires_date)
 };
 
 }  // namespace KELMO_APP::Network::API::Subscription

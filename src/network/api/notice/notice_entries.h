@@ -11,13 +11,13 @@ struct PrizeData {
   int pid = 0;
   int ptype = 0;  ///< A `PrizeType`.
   std::string prize_title;
-  WIRE_FIELDS(PrizeData, pid, ptype, prize_title)
+  JSON_FIELDS(PrizeData, pid, ptype, prize_title)
 };
 
 struct PrizeInfo {
   std::vector<PrizeData> prizes;
   int count = 0;
-  WIRE_FIELDS(PrizeInfo, prizes, count)
+  JSON_FIELDS(PrizeInfo, prizes, count)
 };
 
 /// One notice.
@@ -31,7 +31,7 @@ struct InformationData {
   std::string open_date;
   std::string close_date;
   PrizeInfo prize_info;
-  WIRE_FIELDS(InformationData, info_id, info_type, data_type, title, url, order, open_date, close_date, prize_info)
+  JSON_FIELDS(InformationData, info_id, info_type, data_type, title, url, order, open_date, close_date, prize_info)
 };
 
 struct GetInformationListEntry : ResponseEntryBase {
@@ -39,37 +39,37 @@ struct GetInformationListEntry : ResponseEntryBase {
   int offset = 0;
   int limit = 0;
   int total = 0;
-  WIRE_FIELDS(GetInformationListEntry, infos, offset, limit, total)
+  JSON_FIELDS(GetInformationListEntry, infos, offset, limit, total)
 };
 
 struct GetUnreadInformationListEntry : ResponseEntryBase {
   std::vector<int> infos;  ///< Notice ids.
   int count = 0;
-  WIRE_FIELDS(GetUnreadInformationListEntry, infos, count)
+  JSON_FIELDS(GetUnreadInformationListEntry, infos, count)
 };
 
 /// The ids of the notices to mark as read.
 struct ReadAccessNotification {
   std::vector<int> list;
-  WIRE_FIELDS(ReadAccessNotification, list)
+  JSON_FIELDS(ReadAccessNotification, list)
 };
 
 /// The prizes handed out for reading one notice.
 struct ReadAccessNotificationData {
   int info_id = 0;
   std::vector<PrizeData> prizes;
-  WIRE_FIELDS(ReadAccessNotificationData, info_id, prizes)
+  JSON_FIELDS(ReadAccessNotificationData, info_id, prizes)
 };
 
 struct ReadAccessNotificationEntry : ResponseEntryBase {
   std::vector<ReadAccessNotificationData> infos;
-  WIRE_FIELDS(ReadAccessNotificationEntry, infos)
+  JSON_FIELDS(ReadAccessNotificationEntry, infos)
 };
 
 struct GetInformationVersionEntry : ResponseEntryBase {
   std::string appli_type;
   std::string version;
-  WIRE_FIELDS(GetInformationVersionEntry, appli_type, version)
+  JSON_FIELDS(GetInformationVersionEntry, appli_type, version)
 };
 
 }  // namespace KELMO_APP::Network::API::Notice
@@ -80,7 +80,7 @@ namespace KELMO_APP::Network::API::Agreement {
 struct QUORVELResponseEntryBase : ResponseEntryBase {
   bool ok = false;
   std::vector<std::string> errors;
-  WIRE_FIELDS(QUORVELResponseEntryBase, ok, errors)
+  JSON_FIELDS(QUORVELResponseEntryBase, ok, errors)
 };
 
 struct AgreementInformationDetail {
@@ -88,7 +88,7 @@ struct AgreementInformationDetail {
 
   int consent_type = 0;
   int consent_flg = 0;
-  WIRE_FIELDS(AgreementInformationDetail, consent_type, consent_flg)
+  JSON_FIELDS(AgreementInformationDetail, consent_type, consent_flg)
 };
 
 struct AgreementInformationResult {
@@ -96,22 +96,22 @@ struct AgreementInformationResult {
 
   std::string user_id;
   std::vector<AgreementInformationDetail> details;
-  WIRE_FIELDS(AgreementInformationResult, user_id, details)
+  JSON_FIELDS(AgreementInformationResult, user_id, details)
 };
 
 struct GetAgreementInformationEntry : QUORVELResponseEntryBase {
   AgreementInformationResult results;
-  WIRE_FIELDS_AFTER(QUORVELResponseEntryBase, GetAgreementInformationEntry, results)
+  JSON_FIELDS_AFTER(QUORVELResponseEntryBase, GetAgreementInformationEntry, results)
 };
 
 struct AgreementUrlResult {
   std::string url;  ///< The consent page.
-  WIRE_FIELDS(AgreementUrlResult, url)
+  JSON_FIELDS(AgreementUrlResult, url)
 };
 
 struct GetAgreementUrlEntry : QUORVELResponseEntryBase {
   AgreementUrlResult results;
-  WIRE_FIELDS_AFTER(QUORVELResponseEntryBase, GetAgreementUrlEntry, results)
+  JSON_FIELDS_AFTER(QUORVELResponseEntryBase, GetAgreementUrlEntry, results)
 };
 
 }  // namespace KELMO_APP::Network::API::Agreement

@@ -13,12 +13,12 @@ struct PrizeList {
   std::string prize_vertical_img;
   int collabo_flag = 0;
   int downloaded_flag = 0;
-  WIRE_FIELDS(PrizeList, pid, ptype, prize_title, sort_no, prize_vertical_img, collabo_flag, downloaded_flag)
+  JSON_FIELDS(PrizeList, pid, ptype, prize_title, sort_no, prize_vertical_img, collabo_flag, downloaded_flag)
 };
 
 struct GetPrizeListEntry : ResponseEntryBase {
   std::vector<PrizeList> prize_list;
-  WIRE_FIELDS(GetPrizeListEntry, prize_list)
+  JSON_FIELDS(GetPrizeListEntry, prize_list)
 };
 
 /// One song of a song prize.
@@ -31,19 +31,19 @@ struct MusicPack {
   int checksum = 0;
   int priority = 0;
   int file_size = 0;
-  WIRE_FIELDS(MusicPack, product_id, no, name, namekana, id, checksum, priority, file_size)
+  JSON_FIELDS(MusicPack, product_id, no, name, namekana, id, checksum, priority, file_size)
 };
 
 struct GetPrizeInformationEntry : ResponseEntryBase {
   int file_size = 0;
   int count = 0;
   std::vector<MusicPack> music_pack;
-  WIRE_FIELDS(GetPrizeInformationEntry, file_size, count, music_pack)
+  JSON_FIELDS(GetPrizeInformationEntry, file_size, count, music_pack)
 };
 
 struct GetPrizeEntry : ResponseEntryBase {
   std::string url;
-  WIRE_FIELDS(GetPrizeEntry, url)
+  JSON_FIELDS(GetPrizeEntry, url)
 };
 
 /// One prize on offer.
@@ -59,13 +59,13 @@ struct AllPrizeList {
   int have_flag = 0;
   int downloaded_flag = 0;
   std::string expire_date;
-  WIRE_FIELDS(AllPrizeList, pid, ptype, prize_title, prize_icon_img, prize_vertical_img, secret_flag, new_flag,
+  JSON_FIELDS(AllPrizeList, pid, ptype, prize_title, prize_icon_img, prize_vertical_img, secret_flag, new_flag,
               collabo_flag, have_flag, downloaded_flag, expire_date)
 };
 
 struct GetAllPrizeListEntry : ResponseEntryBase {
   std::vector<AllPrizeList> prize_list;
-  WIRE_FIELDS(GetAllPrizeListEntry, prize_list)
+  JSON_FIELDS(GetAllPrizeListEntry, prize_list)
 };
 
 }  // namespace KELMO_APP::Network::API::Prize

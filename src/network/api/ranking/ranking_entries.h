@@ -28,7 +28,7 @@ struct ScoreParameter {
   int64_t timestamp = 0;  ///< Unix seconds.
   int playcount = 0;
   int crown = 0;  ///< 0: none; 1: cleared; 2: full combo.
-  WIRE_FIELDS(ScoreParameter, music_id, course, score, good, possible, ng, combo, barrage, rate, options, timestamp,
+  JSON_FIELDS(ScoreParameter, music_id, course, score, good, possible, ng, combo, barrage, rate, options, timestamp,
               playcount, crown)
 };
 
@@ -48,13 +48,13 @@ struct GetHighScoreRecord {
   int playcount = 0;
   int64_t lastplayed_timestamp = 0;  ///< Unix seconds.
   int crown = 0;                     ///< 0: none; 1: cleared; 2: full combo.
-  WIRE_FIELDS(GetHighScoreRecord, music_id, course, barrage, combo, good, ng, options, rate, possible, score,
+  JSON_FIELDS(GetHighScoreRecord, music_id, course, barrage, combo, good, ng, options, rate, possible, score,
               highscore_timestamp, playcount, lastplayed_timestamp, crown)
 };
 
 struct GetHighScoreEntry : ResponseEntryBase {
   std::vector<GetHighScoreRecord> records;
-  WIRE_FIELDS(GetHighScoreEntry, records)
+  JSON_FIELDS(GetHighScoreEntry, records)
 };
 
 struct GetMonthlyHighScoreEntry : GetHighScoreEntry {};
@@ -66,7 +66,7 @@ struct GetScoreRankingData {
   std::string name;
   std::string kelmo_no;
   int64_t timestamp = 0;
-  WIRE_FIELDS(GetScoreRankingData, ranking, score, name, kelmo_no, timestamp)
+  JSON_FIELDS(GetScoreRankingData, ranking, score, name, kelmo_no, timestamp)
 };
 
 struct GetScoreRankingEntry : ResponseEntryBase {
@@ -74,31 +74,31 @@ struct GetScoreRankingEntry : ResponseEntryBase {
   int course = 0;
   std::string target;
   std::vector<GetScoreRankingData> data;
-  WIRE_FIELDS(GetScoreRankingEntry, music_id, course, target, data)
+  JSON_FIELDS(GetScoreRankingEntry, music_id, course, target, data)
 };
 
 struct RegisterScoreEntry : ResponseEntryBase {
   std::string music_id;
   int course = 0;
   int ranking = 0;
-  WIRE_FIELDS(RegisterScoreEntry, music_id, course, ranking)
+  JSON_FIELDS(RegisterScoreEntry, music_id, course, ranking)
 };
 
 struct RegisterHighScoresEntry : ResponseEntryBase {
   int count = 0;
-  WIRE_FIELDS(RegisterHighScoresEntry, count)
+  JSON_FIELDS(RegisterHighScoresEntry, count)
 };
 
 struct SendScoreEntry : ResponseEntryBase {
   int update = 0;
-  WIRE_FIELDS(SendScoreEntry, update)
+  JSON_FIELDS(SendScoreEntry, update)
 };
 
 struct MyEntry {
   int rank = 0;
   int high_score = 0;
   int top_count = 0;
-  WIRE_FIELDS(MyEntry, rank, high_score, top_count)
+  JSON_FIELDS(MyEntry, rank, high_score, top_count)
 };
 
 struct RankingElement {
@@ -106,13 +106,13 @@ struct RankingElement {
   std::string user_name;
   int score = 0;
   int top_count = 0;
-  WIRE_FIELDS(RankingElement, rank, user_name, score, top_count)
+  JSON_FIELDS(RankingElement, rank, user_name, score, top_count)
 };
 
 struct GetRankingEntry : ResponseEntryBase {
   MyEntry myentry;
   std::vector<RankingElement> ranking;
-  WIRE_FIELDS(GetRankingEntry, myentry, ranking)
+  JSON_FIELDS(GetRankingEntry, myentry, ranking)
 };
 
 }  // namespace KELMO_APP::Network::API::Ranking

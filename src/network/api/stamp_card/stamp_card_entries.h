@@ -12,7 +12,7 @@ struct StampCard {
   int dl = 0;        ///< 1 once its reward song has been downloaded.
   std::string bgimg;
   std::string flavor;
-  WIRE_FIELDS(StampCard, maxnum, totalnum, dl, bgimg, flavor)
+  JSON_FIELDS(StampCard, maxnum, totalnum, dl, bgimg, flavor)
 };
 
 struct GetStampCardEntry : ResponseEntryBase {
@@ -26,7 +26,7 @@ struct GetStampCardEntry : ResponseEntryBase {
   int priority = 0;
   std::string start_date;
   std::string end_date;
-  WIRE_FIELDS(GetStampCardEntry, sid, title, card_count, card, compdl, priority, start_date, end_date)
+  JSON_FIELDS(GetStampCardEntry, sid, title, card_count, card, compdl, priority, start_date, end_date)
 };
 
 /// What earning stamps did to the card.
@@ -36,7 +36,7 @@ struct GetStampEntryBase : ResponseEntryBase {
   std::string sid;
   int snumber = 0;  ///< The page, counted from 1.
   std::string end_date;
-  WIRE_FIELDS(GetStampEntryBase, getnum, totalnum, sid, snumber, end_date)
+  JSON_FIELDS(GetStampEntryBase, getnum, totalnum, sid, snumber, end_date)
 };
 
 struct GetAdStampEntry : GetStampEntryBase {};
@@ -46,14 +46,14 @@ struct GetMelodyPlayStampEntry : GetStampEntryBase {
   int adtype = 0;
   int boost_left = 0;
   std::string reset_date;
-  WIRE_FIELDS_AFTER(GetStampEntryBase, GetMelodyPlayStampEntry, stype, adtype, boost_left, reset_date)
+  JSON_FIELDS_AFTER(GetStampEntryBase, GetMelodyPlayStampEntry, stype, adtype, boost_left, reset_date)
 };
 
 /// A song that stamps can win.
 struct StampMelodyMusicPack : MelodyListDownloadPartsBase {
   int sindex = 0;
   std::string expire_date;
-  WIRE_FIELDS_AFTER(MelodyListDownloadPartsBase, StampMelodyMusicPack, sindex, expire_date)
+  JSON_FIELDS_AFTER(MelodyListDownloadPartsBase, StampMelodyMusicPack, sindex, expire_date)
 };
 
 /// A song that was won and may be downloaded again.
@@ -61,7 +61,7 @@ struct ReplacedStampMelodyMusicPack : MelodyListDownloadPartsBase {
   int sid = 0;
   int snumber = 0;
   std::string expire_date;
-  WIRE_FIELDS_AFTER(MelodyListDownloadPartsBase, ReplacedStampMelodyMusicPack, sid, snumber, expire_date)
+  JSON_FIELDS_AFTER(MelodyListDownloadPartsBase, ReplacedStampMelodyMusicPack, sid, snumber, expire_date)
 };
 
 struct StampMelodyListEntry : ResponseEntryBase {
@@ -69,7 +69,7 @@ struct StampMelodyListEntry : ResponseEntryBase {
   std::vector<StampMelodyMusicPack> music_pack;
   std::string last_response_date;
   std::vector<DisabledProductId> disabled_product_ids;
-  WIRE_FIELDS(StampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
+  JSON_FIELDS(StampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
 };
 
 struct ReplacedStampMelodyListEntry : ResponseEntryBase {
@@ -77,13 +77,13 @@ struct ReplacedStampMelodyListEntry : ResponseEntryBase {
   std::vector<ReplacedStampMelodyMusicPack> music_pack;
   std::string last_response_date;
   std::vector<DisabledProductId> disabled_product_ids;
-  WIRE_FIELDS(ReplacedStampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
+  JSON_FIELDS(ReplacedStampMelodyListEntry, count, music_pack, last_response_date, disabled_product_ids)
 };
 
 struct StampMelodyDownloadEntry : ResponseEntryBase {
   std::string url;
   std::string expires_date;
-  WIRE_FIELDS(StampMelodyDownloadEntry, url, expires_date)
+  JSON_FIELDS(StampMelodyDownloadEntry, url, expires_date)
 };
 
 }  // namespace KELMO_APP::Network::API::StampCard
