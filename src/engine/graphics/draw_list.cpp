@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/painter.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ void DrawList::BuildScreen(Vec2 pixels, Kind kind) {
   outside.toScreen = Covering(outside.clip, pixels) * outside.toScreen;
   outside.clip = Rect::Between({}, pixels);
   _size = pixels;
+  _unitScale = pixels.y / (2 * Camera::Main().OrthographicSize());
   Build(App::Root(), outside.Enter(App::Root()), kind);
 }
 
@@ -85,6 +87,7 @@ void DrawList::BuildSubtree(Node& node, Vec2 pixels) {
 }
 
 void DrawList::Build(Node& root, const Placement& placement, Kind kind) {
+  App::Get<GlyphAtlas>().Trim();
   _kind = kind;
   _vertices.clear();
   _runs.clear();
@@ -120,16 +123,17 @@ void DrawList::MakeBatches() {
   // A stable sort would allocate; the first quad's number keeps the tree's order just as well.
   std::ranges::sort(_runs, {}, [](const Run& run) { return std::pair(run.sorting, run.firstQuad); });
   _batches.clear();
-  _indices.resize(static_cast<std::size_t>(QuadCount()) * 6);
-  int written = 0;
+  _sorted.clear();
   for (const Run& run : _runs) {
     if (_batches.empty() || _batches.back().texture != run.texture || _batches.back().clip != run.clip) {
-      _batches.push_back({run.texture, run.clip, written, 0});
+      _batches.push_back({run.texture, run.clip, static_cast<int>(_sorted.size() / 4), 0});
     }
-    _batches.back().indexCount += run.quadCount * 6;
-    for (int quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
-      for (const int corner : {0, 1, 2, 0, 2, 3}) _indices[written++] = quad * 4 + corner;
-    }
+    _batches.back().quadCount += run.quadCount;
+    const auto first = _vertices.begin() + run.firstQuad * 4;
+    _sorted.insert(_sorted.end(), first, first + run.quadCount * 4);
+  }
+  for (auto quad = static_cast<int>(_indices.size() / 6); quad < QuadCount(); ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(quad * 4 + corner);
   }
 }
 

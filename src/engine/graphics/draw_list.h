@@ -23,12 +23,12 @@ class DrawList {
     std::array<std::uint8_t, 4> color;
   };
 
-  /// One draw call: a stretch of `Indices` with the same texture (null for flat colour) and clip.
+  /// One draw call: a stretch of quads with the same texture (null for flat colour) and clip.
   struct Batch {
     Texture* texture;
     Rect clip;
-    int firstIndex;
-    int indexCount;
+    int firstQuad;
+    int quadCount;
   };
 
   /// A lone picture cannot wait for things to come to rest before it sharpens them, as a run of frames does.
@@ -39,13 +39,17 @@ class DrawList {
   /// A node's rectangle alone, active or not, whatever lies above it.
   void BuildSubtree(Node& node, Vec2 pixels);
 
-  std::span<const Vertex> Vertices() const { return _vertices; }
+  /// Four a quad, in drawing order.
+  std::span<const Vertex> Vertices() const { return _sorted; }
+  /// The triangles of any batch, counted from its first vertex.
   std::span<const int> Indices() const { return _indices; }
   std::span<const Batch> Batches() const { return _batches; }
   int DrawCalls() const { return static_cast<int>(_batches.size()); }
   int QuadCount() const { return static_cast<int>(_vertices.size() / 4); }
 
   Vec2 Size() const { return _size; }
+  /// Pixels per world unit.
+  float UnitScale() const { return _unitScale; }
   bool IsStill() const { return _kind == Kind::Still; }
 
  private:
@@ -67,9 +71,11 @@ class DrawList {
 
   std::vector<Vertex> _vertices;
   std::vector<Run> _runs;
+  std::vector<Vertex> _sorted;
   std::vector<int> _indices;
   std::vector<Batch> _batches;
   Vec2 _size;
+  float _unitScale = 1;
   Kind _kind = Kind::Frame;
 };
 

@@ -40,10 +40,15 @@ class SpriteCache {
 
   static Sheet Read(const std::string& path) {
     if (!Resources::Exists(path + ".png")) return {};
-    Sheet sheet{Texture::Open(Resources::PathOf(path + ".png"))};
-    if (!Resources::Exists(path + ".sheet.json")) return sheet;
-    const auto members = nlohmann::json::parse(Resources::LoadText(path + ".sheet.json"));
-    for (const auto& [name, box] : members.items()) sheet.members[name] = {box.at(0), box.at(1), box.at(2), box.at(3)};
+    Sheet sheet;
+    std::vector<Rect> boxes;
+    if (Resources::Exists(path + ".sheet.json")) {
+      const auto members = nlohmann::json::parse(Resources::LoadText(path + ".sheet.json"));
+      for (const auto& [name, box] : members.items()) {
+        boxes.push_back(sheet.members[name] = {box.at(0), box.at(1), box.at(2), box.at(3)});
+      }
+    }
+    sheet.texture = Texture::Open(Resources::PathOf(path + ".png"), std::move(boxes));
     return sheet;
   }
 

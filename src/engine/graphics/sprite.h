@@ -17,8 +17,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Decodes a PNG or JPEG; throws on a damaged one.
   static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, float density = DefaultDensity);
 
-  /// Reads only the size of a PNG file now, and its pixels when they are first needed.
-  static std::shared_ptr<Texture> Open(const std::filesystem::path& file);
+  /// Reads only the size of a PNG file now, and its pixels when they are first needed. The edges of a sheet's
+  /// `members` are then smeared into the gaps around them, so that filtering leaves no seam between tiles.
+  static std::shared_ptr<Texture> Open(const std::filesystem::path& file, std::vector<Rect> members = {});
 
   /// `rgba` holds four bytes a pixel, row by row from the top, with straight alpha.
   Texture(int width, int height, Bytes rgba, float density = DefaultDensity);
@@ -41,7 +42,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   float _density;
   mutable Bytes _rgba;
   std::filesystem::path _file;
-  /// The regions written since the picture was made, for one that keeps changing.
+  std::vector<Rect> _members;
+  bool _keepsChanging = false;
+  /// The regions written since the last upload.
   std::vector<Rect> _patches;
 };
 

@@ -55,6 +55,7 @@ class Text : public Graphic {
 
  private:
   const TextLayout& LayoutIn(Vec2 box) const;
+  float ChooseRasterScale(const Painter& painter);
 
   std::string _text;
   TextStyle _style;
@@ -62,6 +63,7 @@ class Text : public Graphic {
   mutable bool _stale = true;
   Affine _lastTransform{{}, {}, {}};
   float _rasterScale = 0;
+  int _steadyFrames = 0;
 };
 
 }  // namespace engine

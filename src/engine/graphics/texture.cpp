@@ -35,6 +35,26 @@ Picture DecodePicture(std::span<const std::uint8_t> bytes) {
   return {converted->w, converted->h, Bytes(pixels, pixels + converted->pitch * converted->h)};
 }
 
+void SmearEdges(Picture& picture, const Rect& member) {
+  constexpr int Depth = 2;  // Half the gap that the packer leaves.
+  const Rect inside = Intersection(member, {0, 0, 1.f * picture.width, 1.f * picture.height});
+  if (inside.width < 1 || inside.height < 1) return;
+  const auto left = static_cast<int>(inside.x);
+  const auto top = static_cast<int>(inside.y);
+  const int right = static_cast<int>(inside.Max().x) - 1;
+  const int bottom = static_cast<int>(inside.Max().y) - 1;
+  const auto pixel = [&](int x, int y) { return &picture.rgba[(y * picture.width + x) * 4]; };
+  for (int y = std::max(top - Depth, 0); y <= std::min(bottom + Depth, picture.height - 1); ++y) {
+    for (int x = std::max(left - Depth, 0); x <= std::min(right + Depth, picture.width - 1); ++x) {
+      if (x == left && y >= top && y <= bottom) {
+        x = right;
+      } else {
+        std::copy_n(pixel(std::clamp(x, left, right), std::clamp(y, top, bottom)), 4, pixel(x, y));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Bytes rgba, float density)
@@ -47,7 +67,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, fl
   return std::make_shared<Texture>(picture.width, picture.height, std::move(picture.rgba), density);
 }
 
-std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file, std::vector<Rect> members) {
   struct {
     char signature[16];
     Uint32 width;
@@ -59,6 +79,7 @@ std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
   texture->_width = static_cast<int>(SDL_SwapBE32(header.width));
   texture->_height = static_cast<int>(SDL_SwapBE32(header.height));
   texture->_file = file;
+  texture->_members = std::move(members);
   const auto [shorter, longer] = std::minmax(texture->_width, texture->_height);
   if (std::string_view(header.signature, 4) != "\x89PNG" || shorter <= 0 || longer > MaxSide) {
     throw std::runtime_error("cannot read the picture " + file.string());
@@ -70,6 +91,7 @@ const Bytes& Texture::Rgba() const {
   if (_rgba.empty() && !_file.empty()) {
     Picture picture = DecodePicture(ReadFile(_file));
     if (picture.width != _width || picture.height != _height) throw std::runtime_error(_file.string() + " has changed");
+    for (const Rect& member : _members) SmearEdges(picture, member);
     _rgba = std::move(picture.rgba);
   }
   return _rgba;
