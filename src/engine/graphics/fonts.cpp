@@ -23,9 +23,9 @@ constexpr Typeface Typefaces[] = {
 };
 
 /// Spaces whose width, in ems, must not depend on the typeface.
-constexpr std::pair<char32_t, float> FixedSpaces[] = {{U'\t', 1},     {U'\u2000', 0.5f}, {U'\u2001', 1}, {U'\u2002', 0.5f},
-                                                      {U'\u2003', 1}, {U'\u3000', 1},    {U'\u200B', 0}, {U'\u200D', 0},
-                                                      {U'\uFE0F', 0}, {U'\uFEFF', 0}};
+constexpr std::pair<char32_t, float> FixedSpaces[] = {
+    {U'\t', 1},     {U'\u2000', 0.5f}, {U'\u2001', 1}, {U'\u2002', 0.5f}, {U'\u2003', 1},
+    {U'\u3000', 1}, {U'\u200B', 0},    {U'\u200D', 0}, {U'\uFE0F', 0},    {U'\uFEFF', 0}};
 
 /// An outline is measured from a picture of the glyph that is this many times finer.
 constexpr int Fineness = 3;
@@ -87,7 +87,8 @@ Fonts::~Fonts() { FT_Done_FreeType(_library); }
 FT_Face Fonts::Face(std::uint8_t face) {
   if (!_faces.at(face)) {
     const auto file = std::filesystem::path(SystemFolder) / Typefaces[face].file;
-    if (FT_New_Face(_library, file.c_str(), 0, &_faces[face]) != 0) throw std::runtime_error("cannot read the font " + file.string());
+    if (FT_New_Face(_library, file.c_str(), 0, &_faces[face]) != 0)
+      throw std::runtime_error("cannot read the font " + file.string());
   }
   return _faces[face];
 }
@@ -110,7 +111,8 @@ Glyph Fonts::Search(char32_t character, Font font) {
     const FT_UInt index = FT_Get_Char_Index(face, character);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) continue;
     const bool inked = face->glyph->outline.n_points > 0;
-    return {candidate, static_cast<std::uint16_t>(inked ? index : 0), 1.f * face->glyph->advance.x / face->units_per_EM};
+    return {candidate, static_cast<std::uint16_t>(inked ? index : 0),
+            1.f * face->glyph->advance.x / face->units_per_EM};
   }
   return character == U'□' ? Glyph{} : Search(U'□', font);
 }
@@ -134,7 +136,8 @@ Coverage Fonts::Fill(Glyph glyph, float size) {
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
   const FT_Bitmap& bitmap = face->glyph->bitmap;
-  Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+  Coverage coverage{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                    static_cast<int>(bitmap.rows)};
   for (int row = 0; row < coverage.height; ++row) {
     const std::uint8_t* first = bitmap.buffer + row * bitmap.pitch;
     coverage.values.insert(coverage.values.end(), first, first + coverage.width);

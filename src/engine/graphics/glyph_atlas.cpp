@@ -20,7 +20,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, float size, float outline)
   const std::uint64_t outlineSteps = Steps(outline, MaxOutline);
   const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | glyph.face << 16 | glyph.index;
   if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
-  return _entries[key] = Store(App::Get<Fonts>().Rasterise(glyph, sizeSteps / StepsPerPixel, outlineSteps / StepsPerPixel));
+  return _entries[key] =
+             Store(App::Get<Fonts>().Rasterise(glyph, sizeSteps / StepsPerPixel, outlineSteps / StepsPerPixel));
 }
 
 void GlyphAtlas::Trim() {
@@ -34,7 +35,8 @@ GlyphAtlas::Entry GlyphAtlas::Store(const Coverage& coverage) {
   const Rect texels = Reserve(coverage.width + 2, coverage.height + 2);
   Texture& page = *_pages.back();
   for (int y = 0; y < coverage.height; ++y) {
-    std::uint8_t* pixel = &page._rgba[((static_cast<int>(texels.y) + 1 + y) * PageSide + static_cast<int>(texels.x) + 1) * 4];
+    std::uint8_t* pixel =
+        &page._rgba[((static_cast<int>(texels.y) + 1 + y) * PageSide + static_cast<int>(texels.x) + 1) * 4];
     for (int x = 0; x < coverage.width; ++x, pixel += 4) {
       pixel[0] = pixel[1] = pixel[2] = 255;
       pixel[3] = coverage.values[y * coverage.width + x];

@@ -64,9 +64,11 @@ Renderer::Renderer() : Renderer(OpenWindow("", 16, 16, false), false) {}
 Renderer::~Renderer() = default;
 
 Renderer::Renderer(std::shared_ptr<SDL_Window> window, bool waitsForDisplay) : _window(std::move(window)) {
+  const DriverStartScope starting;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Renderer* sdl = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
+  SDL_Renderer* sdl = SDL_CreateRenderer(_window.get(), -1,
+                                         SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (sdl) _sdl.reset(sdl, SDL_DestroyRenderer);
   if (!sdl || SDL_SetRenderDrawBlendMode(sdl, PremultipliedBlend()) != 0) {
     throw std::runtime_error(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
@@ -104,8 +106,8 @@ void Renderer::Submit(const DrawList& list) {
     const auto vertices = list.Vertices().subspan(batch.firstQuad * 4, batch.quadCount * 4);
     SDL_RenderSetClipRect(_sdl.get(), &clip);
     SDL_RenderGeometryRaw(_sdl.get(), texture, &vertices[0].position.x, Stride,
-                          reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), Stride, &vertices[0].uv.x, Stride,
-                          batch.quadCount * 4, list.Indices().data(), batch.quadCount * 6, sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), Stride, &vertices[0].uv.x,
+                          Stride, batch.quadCount * 4, list.Indices().data(), batch.quadCount * 6, sizeof(int));
   }
   SDL_RenderSetClipRect(_sdl.get(), nullptr);
 }
@@ -113,7 +115,9 @@ void Renderer::Submit(const DrawList& list) {
 std::shared_ptr<Texture> Renderer::ToPicture(const DrawList& list, std::uint8_t groundAlpha, float density) {
   const int width = Whole(list.Size().x);
   const int height = Whole(list.Size().y);
-  const SdlTexture target(SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+  const SdlTexture target(
+      SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+      SDL_DestroyTexture);
   if (!target || SDL_SetRenderTarget(_sdl.get(), target.get()) != 0) {
     throw std::runtime_error(fmt::format("cannot draw a picture: {}", SDL_GetError()));
   }

@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
+// Null unless the leak checker is linked in.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace engine {
 namespace {
 
@@ -17,7 +21,16 @@ bool HasDisplay() {
 
 }  // namespace
 
+DriverStartScope::DriverStartScope() {
+  if (__lsan_disable) __lsan_disable();
+}
+
+DriverStartScope::~DriverStartScope() {
+  if (__lsan_enable) __lsan_enable();
+}
+
 std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height, bool visible) {
+  const DriverStartScope starting;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -30,8 +43,10 @@ std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height,
     throw std::runtime_error("there is no display to open the window on");
   }
 
-  const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-  SDL_Window* window = started ? SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags) : nullptr;
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      started ? SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags) : nullptr;
   if (!window) {
     const std::string reason = SDL_GetError();
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -103,11 +103,13 @@ const TextLayout& Text::LayoutIn(Vec2 box) const {
 // While the scale is changing, the glyphs that are at hand get stretched instead of made anew in every frame.
 float Text::ChooseRasterScale(const Painter& painter) {
   const float scale = ScaleOf(painter.ToPixels());
-  if (painter.List().IsStill()) return scale;
+  // Slanted glyphs cannot sit on whole pixels, so they are made finer instead.
+  const float fineness = painter.ToPixels().xAxis.y == 0 ? 1 : 2;
+  if (painter.List().IsStill()) return scale * fineness;
   _steadyFrames = std::abs(scale - ScaleOf(_lastTransform)) < 1e-5f ? std::min(_steadyFrames + 1, FramesToSettle) : 0;
   if (_rasterScale == 0) _rasterScale = painter.List().UnitScale();
   if (_steadyFrames == FramesToSettle) _rasterScale = scale;
-  return _rasterScale;
+  return _rasterScale * fineness;
 }
 
 void Text::Draw(Painter& painter) {

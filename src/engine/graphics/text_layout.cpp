@@ -14,9 +14,9 @@ constexpr std::u32string_view NeverFirst =
     U"、。，．・：；？！ー～…‥々ゝゞヽヾ）］｝」』】〕〉》”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％!%),.:;?]} ";
 constexpr std::u32string_view NeverLast = U"（［｛「『【〔〈《“‘([{";
 
-constexpr std::pair<std::string_view, int> NamedColors[] = {{"black", 0x000000},  {"white", 0xFFFFFF}, {"red", 0xFF0000},
-                                                            {"green", 0x008000},  {"blue", 0x0000FF},  {"yellow", 0xFFFF00},
-                                                            {"orange", 0xFFA500}};
+constexpr std::pair<std::string_view, int> NamedColors[] = {
+    {"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF0000},   {"green", 0x008000},
+    {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"orange", 0xFFA500}};
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text, int base) {

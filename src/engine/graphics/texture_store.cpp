@@ -58,8 +58,9 @@ void TextureStore::Refresh() {
 }
 
 SdlTexture TextureStore::Upload(Texture& texture) {
-  SdlTexture made(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()),
-                  SDL_DestroyTexture);
+  SdlTexture made(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()),
+      SDL_DestroyTexture);
   if (!made) throw std::runtime_error(SDL_GetError());
   SDL_SetTextureBlendMode(made.get(), PremultipliedBlend());
   SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
@@ -71,7 +72,8 @@ SdlTexture TextureStore::Upload(Texture& texture) {
 }
 
 void TextureStore::Write(SDL_Texture* target, const Texture& texture, const Rect& region) {
-  const SDL_Rect box{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width), static_cast<int>(region.height)};
+  const SDL_Rect box{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                     static_cast<int>(region.height)};
   const auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(box.w) * box.h * 4);
   // SDL multiplies in a format with alpha in the top byte, which is where RGBA bytes have it too.
   SDL_PremultiplyAlpha(box.w, box.h, SDL_PIXELFORMAT_ARGB8888, &texture.Rgba()[(box.y * texture.Width() + box.x) * 4],

@@ -7,8 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+constexpr std::pair<SDL_Keycode, Key> Keys[] = {{SDLK_ESCAPE, Key::Back},
+                                                {SDLK_AC_BACK, Key::Back},
+                                                {SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_RETURN, Key::Enter},
+                                                {SDLK_KP_ENTER, Key::Enter}};
 
 }  // namespace
 

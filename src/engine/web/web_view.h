@@ -24,8 +24,8 @@ struct PageError {
   std::string message;
 };
 
-/// Shows an http, https or file page in a panel: scrollable text, pictures and links, with no scripts, cookies, cache or
-/// history. One CSS pixel is one canvas unit. A page is made of ordinary `Text`s, `Image`s and `Button`s.
+/// Shows an http, https or file page in a panel: scrollable text, pictures and links, with no scripts, cookies, cache
+/// or history. One CSS pixel is one canvas unit. A page is made of ordinary `Text`s, `Image`s and `Button`s.
 ///
 /// "Started" comes before each fetch (a load, a link, a redirect), and each load ends with one "finished" or one
 /// "error", or with nothing once it is stopped or replaced. Events come from the frame loop, never from within a call,

@@ -15,7 +15,8 @@ constexpr double FastestDisplayPeriod = 1.0 / 61;
 }  // namespace
 
 void FramePacer::Wait(bool displayPaces) {
-  const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(displayPaces ? FastestDisplayPeriod : Period));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(Seconds(displayPaces ? FastestDisplayPeriod : Period));
   _due = std::max(_due + period, Clock::now());
   std::this_thread::sleep_until(_due);
 }
