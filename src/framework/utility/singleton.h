@@ -18,8 +18,8 @@ class SingletonObject : public Object {
 
 /// The base of a service that lives on a node and is forgotten with it. Whoever builds the node decides when it
 /// exists; the newest one counts.
-template <class T>
-class SingletonComponent : public Component {
+template <class T, class Base = Component>
+class SingletonComponent : public Base {
  public:
   SingletonComponent() { App::Get<Slot>().instance = this; }
 
