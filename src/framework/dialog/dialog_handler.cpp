@@ -44,7 +44,8 @@ void ApplicationEndDialog::Initialize(const ApplicationEndParameter& parameter) 
 
 DialogDriverBase& DialogHandler::ShowOKDialog(std::string message, Action onClickOK, int fontSize,
                                               std::optional<SubMessage> subMessage) {
-  return ShowNotice(CreateTextOKDialogParameter(std::move(message), std::move(onClickOK), fontSize, std::move(subMessage)));
+  return ShowNotice(
+      CreateTextOKDialogParameter(std::move(message), std::move(onClickOK), fontSize, std::move(subMessage)));
 }
 
 DialogDriverBase& DialogHandler::ShowOKErrorDialog(std::string message, Action onClickOK, int fontSize) {
@@ -53,13 +54,14 @@ DialogDriverBase& DialogHandler::ShowOKErrorDialog(std::string message, Action o
 
 DialogDriverBase& DialogHandler::ShowYesNoDialog(std::string message, Action onClickYes, Action onClickNo, int fontSize,
                                                  std::optional<SubMessage> subMessage) {
-  return ShowNotice(CreateYesNoDialogParameter(std::move(message), std::move(onClickYes), std::move(onClickNo), fontSize,
-                                               std::move(subMessage)));
+  return ShowNotice(CreateYesNoDialogParameter(std::move(message), std::move(onClickYes), std::move(onClickNo),
+                                               fontSize, std::move(subMessage)));
 }
 
 DialogDriverBase& DialogHandler::ShowYesNoErrorDialog(std::string message, Action onClickYes, Action onClickNo,
                                                       int fontSize) {
-  return ShowError(CreateYesNoDialogParameter(std::move(message), std::move(onClickYes), std::move(onClickNo), fontSize));
+  return ShowError(
+      CreateYesNoDialogParameter(std::move(message), std::move(onClickYes), std::move(onClickNo), fontSize));
 }
 
 DialogDriverBase& DialogHandler::ShowCloseDialog(std::string message, Action onClickClose, int fontSize) {
@@ -72,10 +74,10 @@ DialogDriverBase& DialogHandler::ShowCloseErrorDialog(std::string message, Actio
 
 DialogDriverBase& DialogHandler::ShowOKCancelDialog(std::string message, Action onClickOK, Action onClickCancel,
                                                     int fontSize) {
-  return ShowNotice({std::move(message),
-                     {{LabelOK, SoundEffect::OK, std::move(onClickOK)},
-                      {LabelCancel, SoundEffect::Cancel, std::move(onClickCancel)}},
-                     fontSize});
+  return ShowNotice(
+      {std::move(message),
+       {{LabelOK, SoundEffect::OK, std::move(onClickOK)}, {LabelCancel, SoundEffect::Cancel, std::move(onClickCancel)}},
+       fontSize});
 }
 
 Task<bool> DialogHandler::AskYesNo(std::string message, int fontSize) {
@@ -99,8 +101,11 @@ StandardDialogParameter DialogHandler::CreateYesNoDialogParameter(std::string me
 
 StandardDialogParameter DialogHandler::CreateTextOKDialogParameter(std::string message, Action onClickOK, int fontSize,
                                                                    std::optional<SubMessage> subMessage) {
-  return {std::move(message), {{LabelOK, SoundEffect::OK, std::move(onClickOK)}}, fontSize,
-          StandardDialogParameter::AutoBackKeyIndex, std::move(subMessage)};
+  return {std::move(message),
+          {{LabelOK, SoundEffect::OK, std::move(onClickOK)}},
+          fontSize,
+          StandardDialogParameter::AutoBackKeyIndex,
+          std::move(subMessage)};
 }
 
 StandardDialogParameter DialogHandler::CreateTextCloseDialogParameter(std::string message, Action onClickClose,

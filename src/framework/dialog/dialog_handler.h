@@ -89,12 +89,14 @@ struct DialogHandler {
 
   static DialogDriverBase& ShowOKDialog(std::string message, Action onClickOK = {}, int fontSize = DefaultFontSize,
                                         std::optional<SubMessage> subMessage = {});
-  static DialogDriverBase& ShowOKErrorDialog(std::string message, Action onClickOK = {}, int fontSize = DefaultFontSize);
+  static DialogDriverBase& ShowOKErrorDialog(std::string message, Action onClickOK = {},
+                                             int fontSize = DefaultFontSize);
   static DialogDriverBase& ShowYesNoDialog(std::string message, Action onClickYes, Action onClickNo = {},
                                            int fontSize = DefaultFontSize, std::optional<SubMessage> subMessage = {});
   static DialogDriverBase& ShowYesNoErrorDialog(std::string message, Action onClickYes, Action onClickNo = {},
                                                 int fontSize = DefaultFontSize);
-  static DialogDriverBase& ShowCloseDialog(std::string message, Action onClickClose = {}, int fontSize = DefaultFontSize);
+  static DialogDriverBase& ShowCloseDialog(std::string message, Action onClickClose = {},
+                                           int fontSize = DefaultFontSize);
   static DialogDriverBase& ShowCloseErrorDialog(std::string message, Action onClickClose = {},
                                                 int fontSize = DefaultFontSize);
   static DialogDriverBase& ShowOKCancelDialog(std::string message, Action onClickOK, Action onClickCancel = {},
@@ -103,9 +105,10 @@ struct DialogHandler {
   /// Asks on the notice driver and waits until it has no dialog left; true for "はい".
   static Task<bool> AskYesNo(std::string message, int fontSize = DefaultFontSize);
 
-  static std::vector<StandardButtonElementParameter> CreateYesNoDialogElements(Action onClickYes, Action onClickNo = {});
-  static StandardDialogParameter CreateYesNoDialogParameter(std::string message, Action onClickYes, Action onClickNo = {},
-                                                            int fontSize = DefaultFontSize,
+  static std::vector<StandardButtonElementParameter> CreateYesNoDialogElements(Action onClickYes,
+                                                                               Action onClickNo = {});
+  static StandardDialogParameter CreateYesNoDialogParameter(std::string message, Action onClickYes,
+                                                            Action onClickNo = {}, int fontSize = DefaultFontSize,
                                                             std::optional<SubMessage> subMessage = {});
   static StandardDialogParameter CreateTextOKDialogParameter(std::string message, Action onClickOK,
                                                              int fontSize = DefaultFontSize,

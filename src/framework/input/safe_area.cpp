@@ -38,7 +38,8 @@ void CanvasScalerObserver::OnAttach() {
 }
 
 const ApplicationScreen& CanvasScalerObserver::LogicalScreen() const {
-  return Is2x1Screen() ? ApplicationScreenThrottle::ScreenRatioFor2x1() : ApplicationScreenThrottle::ScreenRatioFor16x9();
+  return Is2x1Screen() ? ApplicationScreenThrottle::ScreenRatioFor2x1()
+                       : ApplicationScreenThrottle::ScreenRatioFor16x9();
 }
 
 void CanvasScalerObserver::UpdateCanvasSize() {

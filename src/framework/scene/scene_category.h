@@ -5,9 +5,27 @@
 namespace KELMO_APP::Scene::Base {
 
 enum class SceneCategory {
-  Undefined, Title, StartUp, MelodyPlay, MakeUser, Ranking, MelodyPlayResult, TimingSetting, SubscriptionAd,
-  Announcement, BinaryTreeMelodySelect, PointPrizeExchange, EventResult, MelodySelectV6, StampMelodyListV6,
-  GameOptionV6, MelodyPlaySettingV6, MyPage, GameDescriptionV6, DataHandling, SceneEnd,
+  Undefined,
+  Title,
+  StartUp,
+  MelodyPlay,
+  MakeUser,
+  Ranking,
+  MelodyPlayResult,
+  TimingSetting,
+  SubscriptionAd,
+  Announcement,
+  BinaryTreeMelodySelect,
+  PointPrizeExchange,
+  EventResult,
+  MelodySelectV6,
+  StampMelodyListV6,
+  GameOptionV6,
+  MelodyPlaySettingV6,
+  MyPage,
+  GameDescriptionV6,
+  DataHandling,
+  SceneEnd,
 };
 
 /// The member's own name.

@@ -3,9 +3,10 @@
 namespace KELMO_APP::Environment {
 
 void SoundPlayer::PlaySoundEffect(SoundEffect effect) {
-  static const std::map<SoundEffect, CuePlayer SoundPlayer::*> Sources{{SoundEffect::OK, &SoundPlayer::_okSource},
-                                                                       {SoundEffect::Cancel, &SoundPlayer::_cancelSource},
-                                                                       {SoundEffect::Select, &SoundPlayer::_selectSource}};
+  static const std::map<SoundEffect, CuePlayer SoundPlayer::*> Sources{
+      {SoundEffect::OK, &SoundPlayer::_okSource},
+      {SoundEffect::Cancel, &SoundPlayer::_cancelSource},
+      {SoundEffect::Select, &SoundPlayer::_selectSource}};
   if (!Sources.contains(effect)) return;
   SoundPlayer& player = Instance();
   player.Setup();

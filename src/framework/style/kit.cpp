@@ -111,7 +111,8 @@ ScrollView& Scroll(Parent parent, Box box, LayoutOptions layout) {
   Node& node = Group(parent, "Scroll", box);
   node.Add<DummyTarget>();
   node.Add<RectMask>();
-  Node& content = Group(node, "Content", vertical ? TopBand(0) : Box{Anchor::BottomLeft, Anchor::TopLeft, Anchor::Left});
+  Node& content =
+      Group(node, "Content", vertical ? TopBand(0) : Box{Anchor::BottomLeft, Anchor::TopLeft, Anchor::Left});
   layout.fitContent = true;
   content.Add<LayoutGroup>(layout);
 

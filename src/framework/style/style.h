@@ -4,7 +4,7 @@
 
 namespace KELMO_APP::UI {
 
-/// The colours of a summer-night festival. assets/art/palette.svg holds the same for the pictures.
+/// The colours of a summer-night festival.
 struct Palette {
   static constexpr Color Night = Color::Hex(0x1B1F4B);
   static constexpr Color Indigo = Color::Hex(0x2F3578);
@@ -41,14 +41,19 @@ struct Layer {
 /// The styles of type. Keep to sizes of 20 and up.
 struct Type {
   /// Running text on paper.
-  static constexpr TextStyle Body(float size = 28, Color color = Palette::Ink) { return {.size = size, .color = color}; }
+  static constexpr TextStyle Body(float size = 28, Color color = Palette::Ink) {
+    return {.size = size, .color = color};
+  }
   /// Headings and button labels.
   static constexpr TextStyle Strong(float size = 30, Color color = Palette::Ink) {
     return {.size = size, .color = color, .font = Font::Bold};
   }
   /// Reads well on anything: titles and figures over pictures.
   static constexpr TextStyle Outlined(float size = 36, Color color = Palette::Cream) {
-    return {.size = size, .color = color, .font = Font::Bold, .outlineWidth = std::clamp(size / 9, 2.5f, 7.f),
+    return {.size = size,
+            .color = color,
+            .font = Font::Bold,
+            .outlineWidth = std::clamp(size / 9, 2.5f, 7.f),
             .outlineColor = Palette::Ink};
   }
 

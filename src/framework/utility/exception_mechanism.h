@@ -11,7 +11,9 @@ namespace KELMO_APP::Common::Error {
 /// Those named `Debug…` mark assumptions that the shipped game does not test.
 struct ExceptionMechanism {
   static std::string ArgumentNullErrorMessage(std::string_view name) { return fmt::format("引数[{}]がnullです", name); }
-  static std::string StringArgumentErrorMessage(std::string_view name) { return fmt::format("引数[{}]が空文字です", name); }
+  static std::string StringArgumentErrorMessage(std::string_view name) {
+    return fmt::format("引数[{}]が空文字です", name);
+  }
   static std::string OutOfRangeErrorMessag(std::int64_t length, std::int64_t index) {
     return fmt::format("添字の値が範囲外です, 配列サイズ:[{}],index:[{}]", length, index);
   }
