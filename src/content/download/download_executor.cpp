@@ -112,6 +112,16 @@ void DownloadExecutorBase::ExecuteDownloads() {
   App::Root().Start(Run(_state));
 }
 
+Task<bool> DownloadExecutorBase::ExecuteAsync(std::function<void(float)> onProgress) {
+  ExecuteDownloads();
+  const std::shared_ptr state = _state;
+  while (!state->isDone && !state->isError) {
+    if (onProgress) onProgress(state->progress);
+    co_await NextFrame();
+  }
+  co_return !state->isError;
+}
+
 bool DownloadExecutorBase::IsDone() const { return _state->isDone; }
 bool DownloadExecutorBase::IsError() const { return _state->isError; }
 bool DownloadExecutorBase::IsWrongSize() const { return _state->isWrongSize; }

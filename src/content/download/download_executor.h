@@ -22,11 +22,11 @@ class DownloadExecutorBase {
   void SetErrorCallback(Action onError, bool isErrorReset);
   /// Starts a run over the queue, unless one is under way.
   void ExecuteDownloads();
+  /// The same, but waits for the end and tells whether all went well. `onProgress` is called on every frame meanwhile.
+  Task<bool> ExecuteAsync(std::function<void(float)> onProgress = {});
 
   bool IsDone() const;
   bool IsError() const;
-  /// The run has ended, one way or the other.
-  bool IsOver() const { return IsDone() || IsError(); }
   /// The failure was a complete answer of the wrong size, which fetching again would not mend.
   bool IsWrongSize() const;
   const std::string& ErrorMessage() const;

@@ -50,7 +50,7 @@ class MelodyDownloader : public Component {
   Task<Outcome> DownloadAll();
   Task<Outcome> Download(Song song);
   Task<Outcome> Transfer(Song song, std::string url);
-  void ShowProgress(std::int64_t bytes);
+  void ShowProgress(double bytesOfThisSong);
 
   Ref<DownloadOverlay> _overlay;
   std::vector<Song> _songs;

@@ -6,7 +6,7 @@
 
 namespace KELMO_APP::Scene::KelmoMelodyCore {
 
-/// Which songs are on the device: every archive in the song folder is one. Without that folder there are none.
+/// Which songs are on the device, sorted by id: every archive in the song folder is one.
 struct KelmoPossessionsCPKLoader {
   static bool IsExistDownloadContentDirectory();
   static std::vector<std::string> GetAllPossessionMelodyIds(bool isIncludingTimingAdjustment);
