@@ -239,7 +239,6 @@ TEST(Core, AutoPlayIsFlawlessOnRandomChartsAndAtTheCompilersLimits) {
 }
 
 TEST(Core, AutoPlayIsFlawlessOnEveryShippedChart) {
-  if (!std::filesystem::exists("assets/songs")) GTEST_SKIP() << "there are no songs";
   int courses = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator("assets/songs")) {
     if (entry.path().extension() != ".chart") continue;
