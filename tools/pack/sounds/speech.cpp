@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace pack {
 namespace {
@@ -131,7 +132,9 @@ class Throat {
       sound = _formants[i].Low(sound, _now.formants[i] * _scale, _now.formants[i] / kBandwidths[i]);
     }
     sound = _formants[3].Low(sound, 3500 * _scale, 8);
-    return sound + _hiss.Band(noise, _now.hissHertz, 2.5) * _now.hiss * 1.1;
+    // The lips favour the highs, which is what tells the vowels apart.
+    const double radiated = 7 * (sound - 0.94 * std::exchange(_previous, sound));
+    return radiated + _hiss.Band(noise, _now.hissHertz, 2.5) * _now.hiss * 1.1;
   }
 
  private:
@@ -157,6 +160,7 @@ class Throat {
   Posture _now;
   double _scale;
   double _phase = 0;
+  double _previous = 0;
   Noise _noise;
   std::array<Resonator, 4> _formants;
   Resonator _hiss;
