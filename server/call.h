@@ -29,7 +29,7 @@ struct Call {
   Database& db;
   UpdateFlag updateFlag;
   Instant now;
-  Instant opening;  ///< The midnight before the server's first request, from which cards and events go round.
+  Instant opening;  ///< The midnight before the earliest request, from which cards and events go round.
   Site site;
   Fields fields;  ///< The form or, for an enciphered request, the block inside it.
   std::string userKey;

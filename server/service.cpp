@@ -100,10 +100,8 @@ void Service::Perform(const std::function<void(Call&)>& work) {
 Instant Service::Now() const { return (_clock ? _clock() : std::time(nullptr)) + _clockShift; }
 
 Instant Service::Opening(Instant now) {
-  const Json times = _db.Column("SELECT time FROM opening");
-  if (!times.empty()) return times.front();
-  _db.Run("INSERT INTO opening VALUES (?)", {StartOfDay(now)});
-  return StartOfDay(now);
+  _db.Run("INSERT INTO opening SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM opening WHERE time <= ?1)", {StartOfDay(now)});
+  return _db.Column("SELECT min(time) FROM opening").front();
 }
 
 }  // namespace server

@@ -47,7 +47,7 @@ Json NoticeEntry(const Call& call, const Notice& notice, int order) {
           {"title", notice.title},
           {"url", (notice.outside ? call.site.outside : call.site.base) + "/" + notice.path},
           {"order", order},
-          {"open_date", DateText(std::min(call.opening, StartOfDay(call.now)) - notice.days_old * kDay)},
+          {"open_date", DateText(call.opening - notice.days_old * kDay)},
           {"close_date", DateText(StartOfDay(call.now) + kNoticeDaysAhead * kDay)},
           {"prize_info", {{"prizes", prizes}, {"count", prizes.size()}}}};
 }
