@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "network/messaging/firebase_messaging_handler.h"
+
 namespace KELMO_APP::Contents::User {
 namespace {
 
@@ -82,6 +84,8 @@ std::vector<PrizeList> UserProperty::GetPrizeItems() const {
   }
   return prizes;
 }
+
+void UserProperty::FirebaseMessagingTopicSubscribe() const { FirebaseMessagingHandler::Subscribe(_isNotification); }
 
 void UserProperty::OnRead() {
   _tabState = std::clamp(_tabState, TabState::Normal, TabState::Event);
