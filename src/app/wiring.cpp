@@ -3,6 +3,7 @@
 #include "framework/environment/application_configurator.h"
 #include "framework/environment/application_screen.h"
 #include "framework/scene/root_manager.h"
+#include "network/online_services.h"
 
 namespace KELMO_APP::Wiring {
 
@@ -10,6 +11,7 @@ void Boot() {
   ApplicationConfigurator::OnBoot();
   ApplicationScreenThrottle::OnBoot();
   Instantiate(RootManager::Build, App::Root(), "RootManager");
+  Instantiate(BuildOnlineServices, App::Root(), "OnlineServices");
   RegisterScenes();
   RegisterDialogs();
 }

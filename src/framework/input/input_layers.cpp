@@ -41,13 +41,19 @@ void CanvasGroupRegistersWatcher::InputOverwrite(AttributeFlag flag) {
 void CanvasGroupRegistersWatcher::SetInputActive(bool isActive, AttributeFlag flag) {
   _attributeFlag = isActive ? _attributeFlag & ~flag : _attributeFlag | flag;
   for (const auto& panel : _watchingRegisters) {
-    if (panel->IsFlagOn(flag) && !IsIgnored(panel)) panel->Group().SetBlocksRaycasts(isActive);
+    if (panel->IsFlagOn(flag) && !IsIgnored(panel))
+      panel->Group().SetBlocksRaycasts(isActive && !panel->IsFlagOn(_heldFlag));
   }
+}
+
+void CanvasGroupRegistersWatcher::SetHeld(AttributeFlag flag) {
+  _heldFlag = flag;
+  UpdateInput();
 }
 
 void CanvasGroupRegistersWatcher::UpdateInput() {
   for (const auto& panel : _watchingRegisters) {
-    if (!IsIgnored(panel)) panel->Group().SetBlocksRaycasts(!panel->IsFlagOn(_attributeFlag));
+    if (!IsIgnored(panel)) panel->Group().SetBlocksRaycasts(!panel->IsFlagOn(Blocked()));
   }
 }
 
@@ -64,7 +70,7 @@ void CanvasGroupRegistersWatcher::IgnoreRegister(CanvasGroupRegister& panel, boo
 
 void CanvasGroupRegistersWatcher::IgnoreRemove(CanvasGroupRegister& panel) {
   if (std::erase(_ignoreRegisters, Ref<CanvasGroupRegister>(panel)) == 0) return;
-  panel.Group().SetIgnoreParentGroups(false).SetBlocksRaycasts(!panel.IsFlagOn(_attributeFlag));
+  panel.Group().SetIgnoreParentGroups(false).SetBlocksRaycasts(!panel.IsFlagOn(Blocked()));
 }
 
 bool CanvasGroupRegistersWatcher::IsIgnored(const Ref<CanvasGroupRegister>& panel) const {

@@ -59,7 +59,10 @@ class CanvasGroupRegistersWatcher : public SingletonComponent<CanvasGroupRegiste
   void InputOverwrite(AttributeFlag flag);
   /// Frees or blocks single layers, or all of them, without touching the saved sets.
   void SetInputActive(bool isActive, AttributeFlag flag = CanvasGroupRegister::AllAttributeFlag);
-  bool IsDisabledCanvas(AttributeFlag flag) const { return (_attributeFlag & flag) != AttributeFlag::None; }
+  /// Blocks these layers on top of the blocked set, until it is called with `None`. This is the request queue's lock:
+  /// its callbacks open dialogs that outlast it, so it cannot take its turn among the saved sets.
+  void SetHeld(AttributeFlag flag);
+  bool IsDisabledCanvas(AttributeFlag flag) const { return (Blocked() & flag) != AttributeFlag::None; }
   void UpdateInput();
   /// Frees every layer and forgets the saved sets.
   void Reset();
@@ -68,9 +71,11 @@ class CanvasGroupRegistersWatcher : public SingletonComponent<CanvasGroupRegiste
   void IgnoreRemove(CanvasGroupRegister& panel);
 
  private:
+  AttributeFlag Blocked() const { return _attributeFlag | _heldFlag; }
   bool IsIgnored(const Ref<CanvasGroupRegister>& panel) const;
 
   AttributeFlag _attributeFlag = AttributeFlag::None;
+  AttributeFlag _heldFlag = AttributeFlag::None;
   std::vector<Ref<CanvasGroupRegister>> _watchingRegisters;
   std::vector<Ref<CanvasGroupRegister>> _ignoreRegisters;
   std::vector<AttributeFlag> _overwriteFlags;

@@ -4,7 +4,7 @@
 #include "network/connection/request_listener.h"
 
 namespace KELMO_APP::Common::Dialog::Base {
-class ErrorDialogDriver;
+class DialogDriverBase;
 }
 
 namespace KELMO_APP::Network {
@@ -74,7 +74,7 @@ class NetworkConnecter : public SingletonComponent<NetworkConnecter> {
   static bool CanOfflineProcess();
 
   /// A screen's own offline notice, with the single button "とじる".
-  static ErrorDialogDriver& ShowOfflineDialog(const std::string& offlineMessage, Action onClose = {});
+  static DialogDriverBase& ShowOfflineDialog(const std::string& offlineMessage, Action onClose = {});
   static std::string GetNetworkConnectErrorMessage(const std::string& message);
 
   /// Adds the connecter and its overlay to a node.

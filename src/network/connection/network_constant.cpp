@@ -1,0 +1,27 @@
+#include "network/connection/network_constant.h"
+
+#include "engine/http/url.h"
+#include "engine/web/web_view.h"
+#include "platform/settings.h"
+
+namespace KELMO_APP::Network {
+
+const std::string& NetworkConstant::WebContentsUrlHost() { return platform::Settings::Current().addresses.webContents; }
+
+std::string NetworkConstant::Host() { return Url::Parse(WebContentsUrlHost()).value().host; }
+
+std::string NetworkConstant::MaintenanceUrl() {
+  return fmt::format("{}/others/maintenance/{}/index.html", WebContentsUrlHost(), PlatformIndex);
+}
+
+bool NetworkConstant::IsWebContentsUrl(const std::string& url) {
+  const auto parsed = Url::Parse(url);
+  return parsed && parsed->host == Host();
+}
+
+bool NetworkConstant::IsLocalPageUrl(const std::string& url) {
+  const auto normal = [](const std::string& text) { return std::filesystem::path(text).lexically_normal().string(); };
+  return normal(url).starts_with(normal(engine::WebView::BuiltInUrl("")));
+}
+
+}  // namespace KELMO_APP::Network
