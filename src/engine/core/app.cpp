@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/error_log.h"
 #include "engine/core/node.h"
 #include "engine/core/stream.h"
 
@@ -29,7 +30,9 @@ void ReportError(const std::exception_ptr& error) {
   const auto message = Describe(error);
   if (!message) return;
   fmt::print(stderr, "error: {}\n", *message);
-  if (!currentApp || !currentApp->_errorHook) return;
+  if (!currentApp) return;
+  if (ErrorLog& log = App::Get<ErrorLog>(); !log.first) log.first = message;
+  if (!currentApp->_errorHook) return;
 
   // The hook is put aside while it runs, so that an error of its own cannot call it again.
   auto hook = std::exchange(currentApp->_errorHook, nullptr);
