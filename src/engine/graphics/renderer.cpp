@@ -64,7 +64,6 @@ Renderer::Renderer() : Renderer(OpenWindow("", 16, 16, false), false) {}
 Renderer::~Renderer() = default;
 
 Renderer::Renderer(std::shared_ptr<SDL_Window> window, bool waitsForDisplay) : _window(std::move(window)) {
-  const DriverStartScope starting;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* sdl = SDL_CreateRenderer(_window.get(), -1,
@@ -73,6 +72,7 @@ Renderer::Renderer(std::shared_ptr<SDL_Window> window, bool waitsForDisplay) : _
   if (!sdl || SDL_SetRenderDrawBlendMode(sdl, PremultipliedBlend()) != 0) {
     throw std::runtime_error(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
   }
+  PinLoadedLibraries();
   _textures = std::make_unique<TextureStore>(sdl);
 }
 

@@ -1,14 +1,13 @@
 #include "engine/graphics/sdl_support.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
-
-// Null unless the leak checker is linked in.
-extern "C" [[gnu::weak]] void __lsan_disable();
-extern "C" [[gnu::weak]] void __lsan_enable();
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -21,16 +20,17 @@ bool HasDisplay() {
 
 }  // namespace
 
-DriverStartScope::DriverStartScope() {
-  if (__lsan_disable) __lsan_disable();
-}
-
-DriverStartScope::~DriverStartScope() {
-  if (__lsan_enable) __lsan_enable();
+void PinLoadedLibraries() {
+  std::vector<std::string> names;
+  const auto collect = [](dl_phdr_info* library, std::size_t, void* into) {
+    static_cast<std::vector<std::string>*>(into)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height, bool visible) {
-  const DriverStartScope starting;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

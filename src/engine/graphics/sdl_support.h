@@ -6,12 +6,9 @@
 
 namespace engine {
 
-/// Graphics drivers never free some of what they allocate at their start. While one of these exists, the leak
-/// checker looks away.
-struct DriverStartScope {
-  DriverStartScope();
-  ~DriverStartScope();
-};
+/// Keeps every library that is loaded now until the program ends. A graphics driver that is unloaded loses track of
+/// its memory, which the leak checker would lay at our door.
+void PinLoadedLibraries();
 
 /// Starts SDL's video and opens a window; both end with the pointer. A hidden window needs no display, and a visible
 /// one throws without.
