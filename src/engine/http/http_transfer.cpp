@@ -143,6 +143,10 @@ void HttpTransfer::OnConnectionEnded(int curlCode) {
   if (code != CURLE_OK) return Finish(HttpResult::ConnectionError, curl_easy_strerror(code));
   if (status >= 400) return Finish(HttpResult::ProtocolError, fmt::format("HTTP status {}", status));
   if (!redirect || _request.method != "GET") return Finish(HttpResult::Success);
+  if (!_request.followsRedirects) {
+    _redirectUrl = redirect;
+    return Finish(HttpResult::Success);
+  }
   if (++_redirects > MaxRedirects) return Finish(HttpResult::ConnectionError, "Too many redirects");
 
   // Followed by hand, so that every hop meets the same checks as the first.

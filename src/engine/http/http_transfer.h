@@ -19,8 +19,9 @@ struct HttpRequest {
   std::string method = "GET";  ///< Only a GET follows redirects.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
-  std::filesystem::path file;  ///< When set, the answer is streamed there instead of being kept in memory.
-  int64_t expectedSize = 0;    ///< Serves the progress until the server names a length.
+  std::filesystem::path file;    ///< When set, the answer is streamed there instead of being kept in memory.
+  int64_t expectedSize = 0;      ///< Serves the progress until the server names a length.
+  bool followsRedirects = true;  ///< When off, a redirect is a success with a `RedirectUrl`.
 
   /// False when a header holds a line break, with which it could pose as several.
   bool HasValidHeaders() const;
@@ -54,6 +55,8 @@ class HttpTransfer {
   const std::string& Body() const { return _body; }
   /// The address that answered, which is not the one asked for after a redirect.
   const std::string& FinalUrl() const { return _request.url; }
+  /// Where a redirect that was not followed points, or empty.
+  const std::string& RedirectUrl() const { return _redirectUrl; }
 
   /// From 0 to 1; stays 0 while the length is unknown.
   float Progress() const;
@@ -75,6 +78,7 @@ class HttpTransfer {
   std::ofstream _file;
   std::string _body;
   std::string _error;
+  std::string _redirectUrl;
   HttpResult _result = HttpResult::InProgress;
   int64_t _status = 0;
   int64_t _received = 0;

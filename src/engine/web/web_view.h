@@ -64,24 +64,27 @@ class WebView : public Component {
   void OnLateUpdate() override;
 
  private:
-  enum class Origin { Caller, Link };
-
-  void Navigate(std::string url, Origin origin);
-  Task<> Fetch(std::string url, Origin origin);
+  /// `referrer` is the page whose link was tapped, or empty.
+  void Navigate(std::string url, std::string referrer);
+  Task<> Follow(std::string url, std::string referrer);
+  Task<> Open(std::string url, std::string html);
+  void PlaceScrollBar();
   void Display();
   void ScrollTo(std::string_view fragment);
   bool SetShown(bool shown, float fadeSeconds, Action onCompleted);
-  Task<> Fade(float seconds, Action onCompleted);
+  Task<> Fade(bool shown, float seconds, Action onCompleted);
 
   Subject<std::string> _started;
   Subject<PageFinished> _finished;
   Subject<PageError> _failed;
   Ref<CanvasGroup> _group;
   Ref<ScrollView> _scroll;
+  Ref<Node> _scrollBar;
   std::unique_ptr<WebPage> _page;
   std::string _url;
   Handle _loading;
-  float _pageWidth = 0;
+  Vec2 _displayedSize;
+  int _status = 0;
   bool _shown = false;
 };
 
