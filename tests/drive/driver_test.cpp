@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "platform/device.h"
+#include "server/local_server.h"
+
 namespace drive {
 namespace {
 
@@ -135,6 +138,15 @@ TEST_F(DriverTest, WritesAScreenshot) {
   const auto picture = Texture::Decode(ReadFile(file));
   EXPECT_EQ(picture->Width(), 1136);
   EXPECT_EQ(picture->Height(), 640);
+}
+
+TEST(DriverRestart, KeepsTheServersClockAndTheNetworkAsTheyWere) {
+  Driver driver;
+  const auto before = driver.Server().Now();
+  std::istringstream script("server clock +3600\nnetwork off\nrestart");
+  driver.RunScript(script);
+  EXPECT_EQ(driver.Server().Now(), before + 3600);
+  EXPECT_FALSE(platform::Device::Current().IsReachable());
 }
 
 }  // namespace

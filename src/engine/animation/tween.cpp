@@ -61,8 +61,8 @@ class detail::Timeline : public Activity {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   std::function<float(float)> curve;
-  Action onStart;
-  Action onComplete;
+  std::shared_ptr<Action> onStart;
+  std::shared_ptr<Action> onComplete;
   bool autoKill = true;
   bool playing = true;
   /// A sequence moves it, instead of the frame loop.
@@ -116,9 +116,9 @@ class detail::Timeline : public Activity {
   bool IsStill(int pass) const { return IsRunning() && _pass == pass; }
 
  private:
-  // Copied, since a callback may replace itself.
-  static void Notify(Action action) {
-    if (action) Guarded(action);
+  // Held by value, since a callback may replace itself.
+  static void Notify(std::shared_ptr<Action> action) {
+    if (action && *action) Guarded(*action);
   }
 
   void Show(float t) {
@@ -291,12 +291,12 @@ Tween Tween::SetAutoKill(bool kill) const {
 }
 
 Tween Tween::OnStart(Action action) const {
-  if (const auto timeline = Lock()) timeline->onStart = std::move(action);
+  if (const auto timeline = Lock()) timeline->onStart = std::make_shared<Action>(std::move(action));
   return *this;
 }
 
 Tween Tween::OnComplete(Action action) const {
-  if (const auto timeline = Lock()) timeline->onComplete = std::move(action);
+  if (const auto timeline = Lock()) timeline->onComplete = std::make_shared<Action>(std::move(action));
   return *this;
 }
 
