@@ -8,6 +8,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/http/http_client.h"
+#include "tests/support/listening.h"
 
 namespace engine {
 namespace {
@@ -15,22 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
-
-/// Runs a server on a free loopback port for as long as it lives.
-class Listening {
- public:
-  explicit Listening(httplib::Server& server)
-      : port(server.bind_to_any_port("127.0.0.1")), _server(server), _thread([&] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~Listening() { _server.stop(); }
-
-  const int port;
-
- private:
-  httplib::Server& _server;
-  std::jthread _thread;
-};
 
 class HttpTransferTest : public testing::Test {
  protected:

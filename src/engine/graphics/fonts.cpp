@@ -17,7 +17,7 @@ struct Typeface {
 enum : std::uint8_t { RoundedFace, PlainFace, BoldFace };
 
 constexpr Typeface Typefaces[] = {
-    {"truetype/motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi", 0.022f},
+    {"truetype/motoya-l-maruberi/MTLmr3m.ttf", "fonts-motoya-l-maruberi", 0.016f},
     {"opentype/noto/NotoSansCJK-Regular.ttc", "fonts-noto-cjk", 0.012f},
     {"opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk", 0},
 };

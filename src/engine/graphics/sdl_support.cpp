@@ -4,13 +4,28 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+/// SDL never closes its D-Bus connection.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+
 namespace engine {
 namespace {
+
+constexpr const char* NoDisplay = "there is no display to open the window on";
+
+/// Asked first, because SDL's search for a display prints complaints of its own.
+bool NamesADisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  });
+}
 
 /// Left to itself, SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
@@ -31,6 +46,7 @@ void PinLoadedLibraries() {
 }
 
 std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height, bool visible) {
+  if (visible && !NamesADisplay()) throw std::runtime_error(NoDisplay);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -40,7 +56,7 @@ std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height,
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (visible && !(started && HasDisplay())) {
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open the window on");
+    throw std::runtime_error(NoDisplay);
   }
 
   const Uint32 flags =
