@@ -24,7 +24,7 @@ double BindAndReadSongMs() {
   platform::Storage::Current().Open(data);
 
   double slowest = 0;
-  for (const fs::path song : fs::directory_iterator(ContentRoot() / "server" / "songs")) {
+  for (const fs::path& song : fs::directory_iterator(ContentRoot() / "server" / "songs")) {
     const fs::path installed = MelodyCPKChecker::GetFilePath(song.stem());
     fs::create_directories(installed.parent_path());
     fs::copy_file(song, installed, fs::copy_options::overwrite_existing);
