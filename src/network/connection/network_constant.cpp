@@ -1,6 +1,7 @@
 #include "network/connection/network_constant.h"
 
 #include "engine/http/url.h"
+#include "engine/web/address.h"
 #include "engine/web/web_view.h"
 #include "platform/settings.h"
 
@@ -20,8 +21,8 @@ bool NetworkConstant::IsWebContentsUrl(const std::string& url) {
 }
 
 bool NetworkConstant::IsLocalPageUrl(const std::string& url) {
-  const auto normal = [](const std::string& text) { return std::filesystem::path(text).lexically_normal().string(); };
-  return normal(url).starts_with(normal(engine::WebView::BuiltInUrl("")));
+  const auto fileOf = [](const std::string& text) { return address::FileOf(text).lexically_normal().string(); };
+  return address::IsLocal(url) && fileOf(url).starts_with(fileOf(engine::WebView::BuiltInUrl("")));
 }
 
 }  // namespace KELMO_APP::Network
