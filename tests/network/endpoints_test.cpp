@@ -151,7 +151,7 @@ class Endpoints : public NetworkFixture {
     EXPECT_GT(Entry(GetAdBonusPointRequest(event)).get_point, 0);
 
     EXPECT_THAT(Entry(GetEventPrizeListRequest(event)).prize, Not(IsEmpty()));
-    server->SetEventPoints(UserInformation::KelmoNumber(), "tsukimi2", 10'000);
+    server->SetEventPoints(UserInformation::Property()._userKey, "tsukimi2", 10'000);
     EXPECT_EQ(Entry(GetEventMelodyRequest("tsukimi2", 601)).id, "omikuji");
     EXPECT_GT(Entry(GetEventPrizeRequest("tsukimi2", 501)).use_point, 0);
   }
