@@ -1,0 +1,3 @@
+#include "play/core/kelmo_core_handler.h"
+
+#include "play/rules/play_layout.h"
