@@ -1,0 +1,37 @@
+#include "common/options/player_settings.h"
+
+#include "content/prize/prize_cache.h"
+#include "data/save/save_cache_data.h"
+#include "data/save/save_data.h"
+#include "data/user/user_information.h"
+#include "network/connection/network_connecter.h"
+
+namespace KELMO_APP::Scene::Common {
+
+void SaveUpdateCheckerBase::SaveIfUpdated() const {
+  if (IsUpdate()) SaveData::Instance().Save();
+}
+
+Task<> OwnedPrizes::LoadAndUnequipMissing() {
+  co_await PrizeCache::Instance().LoadPrizesAsync();
+  auto& setting = UserInformation::MelodyPlaySettingProperty();
+  for (std::string* id :
+       {&setting._costumeId, &setting._kelmoSkinId, &setting._kelmoSoundId, &UserInformation::Property()._themeId}) {
+    if (!PrizeCache::Instance().HasPrize(*id)) id->clear();
+  }
+}
+
+Task<bool> OwnedPrizes::ConnectGetAllPrizeListAsync(OfflineStatus offline) {
+  const auto answer = co_await NetworkConnecter::Instance().Send(GetPrizeListRequest(offline));
+  UserProperty& user = UserInformation::Property();
+  if (answer) {
+    if (user.SetPrizeItemBundles(answer->Entry().prize_list)) SaveData::Instance().Save();
+    SaveCacheData::Instance().Save(answer->Entry());
+  }
+  for (const PrizeList& prize : user.GetPrizeItems()) {
+    PrizeCache::Instance().SetSortNo(std::to_string(prize.pid), prize.sort_no);
+  }
+  co_return answer.has_value();
+}
+
+}  // namespace KELMO_APP::Scene::Common
