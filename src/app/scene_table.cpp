@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "framework/scene/root_manager.h"
+#include "hub/play_settings/melody_play_setting_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -15,18 +16,21 @@ struct SceneRow {
 std::vector<SceneRow> Scenes() {
   return {
       // One row a scene.
+      {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
   };
 }
 
 }  // namespace
 
 void RegisterScenes() {
-  for (const SceneRow& row : Scenes()) {
-    const std::string name(ToString(row.scene));
-    Resources::Register(SceneControllerBase::ResourcePathOf(name), row.material);
-    RootManager::Instance().AddScene(row.scene, [scene = row.scene, name](Node& node) -> auto& {
-      return node.Add<SceneControllerBase>(scene, name);
+  for (int number = 1; number < static_cast<int>(SceneCategory::SceneEnd); ++number) {
+    const auto scene = static_cast<SceneCategory>(number);
+    RootManager::Instance().AddScene(scene, [scene](Node& node) -> SceneControllerBase& {
+      return node.Add<SceneControllerBase>(scene, std::string(ToString(scene)));
     });
+  }
+  for (const SceneRow& row : Scenes()) {
+    Resources::Register(SceneControllerBase::ResourcePathOf(ToString(row.scene)), row.material);
   }
 }
 

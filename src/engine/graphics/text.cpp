@@ -90,7 +90,7 @@ Text& Text::SetOutlineColor(Color color) {
 
 Vec2 Text::PreferredSize() const { return LayoutIn(GetNode().Size()).size; }
 
-std::string Text::PlainText() const { return _style.richText ? StripTags(_text) : _text; }
+std::string Text::PlainText() const { return _reading.value_or(_style.richText ? StripTags(_text) : _text); }
 
 const TextLayout& Text::LayoutIn(Vec2 box) const {
   const float wrapWidth = _style.overflow == Overflow::Wrap ? box.x : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/graphics/image.h"
@@ -50,6 +51,8 @@ class Text : public Graphic {
   Vec2 PreferredSize() const;
   /// The text as it reads, without the tags of rich text.
   std::string PlainText() const;
+  /// Replaces the plain text, for a text that draws only a part of what the player reads.
+  void SetReading(std::string reading) { _reading = std::move(reading); }
 
   void Draw(Painter& painter) override;
 
@@ -58,6 +61,7 @@ class Text : public Graphic {
   float ChooseRasterScale(const Painter& painter);
 
   std::string _text;
+  std::optional<std::string> _reading;
   TextStyle _style;
   mutable std::unique_ptr<TextLayout> _layout;
   mutable bool _stale = true;

@@ -1,5 +1,7 @@
 #include "framework/dialog/dialog_driver.h"
 
+#include "engine/web/web_view.h"
+
 namespace KELMO_APP::Common::Dialog::Base {
 
 void DialogAggregation::Add(DialogCategory category, Template<DialogBase> dialog) {
@@ -59,6 +61,20 @@ void DialogDriverBase::DimBelow(const DialogBase& top) {
 
 AttributeFlag ErrorDialogDriver::DisableUIFlag() const {
   return CanvasGroupRegister::AllAttributeFlag & ~AttributeFlag::ErrorDialog;
+}
+
+void ErrorDialogDriver::OnOpen() {
+  if (!_dialogs.empty()) return;
+  for (engine::WebView* view : App::Root().GetAllInChildren<engine::WebView>()) {
+    if (view->Hide()) _showWebViews.emplace_back(view);
+  }
+}
+
+void ErrorDialogDriver::OnClose() {
+  if (!_dialogs.empty()) return;
+  for (const auto& view : std::exchange(_showWebViews, {})) {
+    if (view) view->Show();
+  }
 }
 
 }  // namespace KELMO_APP::Common::Dialog::Base

@@ -2,6 +2,10 @@
 
 #include "framework/dialog/dialog_base.h"
 
+namespace engine {
+class WebView;
+}
+
 namespace KELMO_APP::Common::Dialog::Base {
 
 /// A driver's dialog templates, by category.
@@ -77,6 +81,10 @@ class ErrorDialogDriver : public SingletonComponent<ErrorDialogDriver, DialogDri
 
  private:
   AttributeFlag DisableUIFlag() const override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  std::vector<Ref<engine::WebView>> _showWebViews;
 };
 
 }  // namespace KELMO_APP::Common::Dialog::Base

@@ -7,12 +7,12 @@ namespace KELMO_APP::UI {
 /// Goes beside a `Text`. One with an outline is refreshed by the observer for its first two frames.
 class KelmoShaderText : public Component {
  public:
+  Text& GetText() const { return *Ref<Text>(GetNode().Get<Text>()); }
   void Flash();
 
  protected:
   void OnCreate() override { CheckOutlineShader(); }
   void OnDestroy() override;
-  Text& GetText() const { return *Ref<Text>(GetNode().Get<Text>()); }
 
  private:
   void CheckOutlineShader();

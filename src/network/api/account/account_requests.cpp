@@ -79,7 +79,7 @@ void StartUpResponse::OnSuccess(const StartUpResponse* answer) {
 }
 
 platform::DateTime StartUpResponse::ConnectTime() {
-  return AbsoluteTimer::ConvertUnixTime(App::Get<LastStartUpReport>().unixTime);
+  return platform::DateTime::TryFromUnixSeconds(App::Get<LastStartUpReport>().unixTime, AbsoluteTimer::UtcOffset).value();
 }
 
 CheckUpdateRequest::CheckUpdateRequest() : PostRequestBase({"fe8a5c202de95d538fe", Permission, None}) {}

@@ -34,7 +34,7 @@ struct ChecksumKeywordIssueRequest : PostRequestBase<ChecksumKeywordIssueRespons
 
 struct StartUpResponse : ResponseBase<StartUpEntry> {
   static void OnSuccess(const StartUpResponse* answer);
-  /// When the last report of this run went through; the Unix epoch before the first.
+  /// When the last report of this run went through, on the app clock; the Unix epoch before the first.
   static platform::DateTime ConnectTime();
 };
 
