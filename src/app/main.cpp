@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
-#include "engine/graphics/window.h"
+#include "engine/window/window.h"
 #include "platform/device.h"
 
 int main(int argc, char** argv) try {

@@ -1,13 +1,13 @@
 #include "app/wiring.h"
 
+#include "app/root_manager_behaviour.h"
+#include "data/user/user_information.h"
 #include "framework/environment/application_configurator.h"
 #include "framework/environment/application_screen.h"
 #include "framework/scene/root_manager.h"
-#include "network/online_services.h"
-#include "app/root_manager_behaviour.h"
-#include "data/user/user_information.h"
 #include "framework/widgets/particle_manager.h"
 #include "network/analytics/firebase_analytics_handler.h"
+#include "network/online_services.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
 
 namespace KELMO_APP::Wiring {

@@ -32,7 +32,8 @@ TEST_F(PlaySettings, OptionsLastForTheRunAndTheDrumIsSaved) {
 
   Relaunch();
   const auto& setting = UserInformation::MelodyPlaySettingProperty();
-  EXPECT_EQ(std::tie(setting._kelmoSoundId, setting._kelmoSize, setting._isTransparent), std::tuple("tone_01", 3, false));
+  EXPECT_EQ(std::tie(setting._kelmoSoundId, setting._kelmoSize, setting._isTransparent),
+            std::tuple("tone_01", 3, false));
   EXPECT_EQ(UserInformation::MelodyPlayOptionProperty().Options, 0);
 }
 

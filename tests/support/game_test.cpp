@@ -74,7 +74,8 @@ void GameTest::Relaunch() {
 }
 
 void GameTest::InstallSong(const std::string& melodyId) {
-  const int size = CopyServedFile("songs/" + melodyId + ".cpk", DownloadContentConstant::GetDownloadContentPath(melodyId));
+  const int size =
+      CopyServedFile("songs/" + melodyId + ".cpk", DownloadContentConstant::GetDownloadContentPath(melodyId));
   SaveCacheData::SaveCPK().Add(melodyId, size, false);
   ASSERT_TRUE(driver.Await(MelodyAttributeCache::Instance().LoadUncachedAsync(melodyId)));
   SaveCacheData::Instance().Save();

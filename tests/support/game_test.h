@@ -8,7 +8,8 @@
 namespace KELMO_APP {
 
 /// The real game with a player who is past the title: registered, named "めるぱー", done with the terms and the
-/// tutorial, and with no song on the device yet. It stands on an empty first scene, from which a test opens the scene that it is about.
+/// tutorial, and with no song on the device yet. It stands on an empty first scene, from which a test opens the scene
+/// that it is about.
 class GameTest : public testing::Test {
  protected:
   explicit GameTest(Options options = {});

@@ -24,7 +24,8 @@ Task<> BackgroundHandler::Initialize() {
   PrizeCache& prizes = PrizeCache::Instance();
   co_await prizes.LoadPrizesAsync();
   std::string& themeId = UserInformation::Property()._themeId;
-  if (!prizes.IsEnabledPrize(PrizeType::Theme, themeId)) prizes.DeletePrize(PrizeType::Theme, std::exchange(themeId, {}));
+  if (!prizes.IsEnabledPrize(PrizeType::Theme, themeId))
+    prizes.DeletePrize(PrizeType::Theme, std::exchange(themeId, {}));
 
   try {
     co_await BackgroundPossession::Instance().LoadThemeAsync(themeId);

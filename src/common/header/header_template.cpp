@@ -9,7 +9,8 @@ UserNamePanel& UserNamePanel::Build(Node& node) {
   Node& name = Kit::Group(node, "Name", Fill({50, 6, 48, 6}));
   KelmoTextHandler::Build(name, Type::Body(28));
   name.Add<NameReplacement>();
-  panel._registerHighScorePanel = Kit::Picture(node, "Kit/parts/sticks", At(Anchor::Right, {-8, 0}, {40, 40})).GetNode();
+  panel._registerHighScorePanel =
+      Kit::Picture(node, "Kit/parts/sticks", At(Anchor::Right, {-8, 0}, {40, 40})).GetNode();
   return panel;
 }
 

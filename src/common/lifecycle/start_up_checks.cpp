@@ -28,8 +28,9 @@ Task<> UpdateChecker::CheckUpdate(bool onErrorDialog) {
   const auto checkTime = AbsoluteTimer::GetCurrentTime();
   const auto answer = co_await NetworkConnecter::Instance().Send(CheckUpdateRequest());
   while (answer && answer->IsForcedUpdate()) {
-    co_await ShowDialog("新バージョンが出ています。\nアップデートしない場合、アプリが遊べません。\nアップデートしますか？",
-                        ApplicationConfigurator::Quit, onErrorDialog);
+    co_await ShowDialog(
+        "新バージョンが出ています。\nアップデートしない場合、アプリが遊べません。\nアップデートしますか？",
+        ApplicationConfigurator::Quit, onErrorDialog);
   }
   if (answer && answer->IsAnyUpdate()) {
     co_await ShowDialog("新バージョンが出ています。\nアップデートしますか？", {}, onErrorDialog);

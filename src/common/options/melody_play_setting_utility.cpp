@@ -72,7 +72,8 @@ int MelodyPlaySettingUtility::GetOptionValue(OptionType type, int index) {
 int MelodyPlaySettingUtility::GetRandomMelodyPlayOption() {
   int options = 0;
   for (const OptionType type : Groups) {
-    const int end = type == OptionType::Special ? static_cast<int>(SpecialOption::Auto) : std::ssize(GroupOf(type).choices);
+    const int end =
+        type == OptionType::Special ? static_cast<int>(SpecialOption::Auto) : std::ssize(GroupOf(type).choices);
     options = UpdateOption(type, Random::Range(0, end), options);
   }
   return options;

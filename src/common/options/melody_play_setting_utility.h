@@ -10,8 +10,17 @@ struct MelodyPlaySettingDefine {
   enum class OptionType { Speed, Special, Contrary, Random, Level };
   enum class OptionBits { Speed = 3, Special = 0x2C, Contrary = 16, Random = 0xC0 };
   enum class Option {
-    None = 0, SpeedX2 = 1, SpeedX3 = 2, SpeedX4 = 3, Invisible = 4, Perfect = 8, Contrary = 16, Auto = 32,
-    Capricious = 64, Random = 128, Challenge = 256,
+    None = 0,
+    SpeedX2 = 1,
+    SpeedX3 = 2,
+    SpeedX4 = 3,
+    Invisible = 4,
+    Perfect = 8,
+    Contrary = 16,
+    Auto = 32,
+    Capricious = 64,
+    Random = 128,
+    Challenge = 256,
   };
 
   enum class SpeedOption { None, SpeedX2, SpeedX3, SpeedX4, Max };
@@ -30,7 +39,9 @@ struct MelodyPlaySettingUtility : MelodyPlaySettingDefine {
   static int GetOption(OptionType type, int options);
   static SpeedOption GetSpeedOption(int options) { return SpeedOption(GetOption(OptionType::Speed, options)); }
   static SpecialOption GetSpecialOption(int options) { return SpecialOption(GetOption(OptionType::Special, options)); }
-  static ContraryOption GetContraryOption(int options) { return ContraryOption(GetOption(OptionType::Contrary, options)); }
+  static ContraryOption GetContraryOption(int options) {
+    return ContraryOption(GetOption(OptionType::Contrary, options));
+  }
   static RandomOption GetRandomOption(int options) { return RandomOption(GetOption(OptionType::Random, options)); }
 
   /// The word with one group replaced.

@@ -33,7 +33,8 @@ void KelmoShaderText::Flash() {
 void KelmoShaderText::OnDestroy() { KelmoShaderTextObserver::Instance().Unregister(*this); }
 
 void KelmoShaderText::CheckOutlineShader() {
-  if (!KelmoShaderTextObserver::IsDefaultUIMaterial(GetText().Style())) KelmoShaderTextObserver::Instance().Register(*this);
+  if (!KelmoShaderTextObserver::IsDefaultUIMaterial(GetText().Style()))
+    KelmoShaderTextObserver::Instance().Register(*this);
 }
 
 void KelmoShaderTextObserver::Register(KelmoShaderText& text) {

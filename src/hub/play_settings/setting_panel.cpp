@@ -52,7 +52,9 @@ void SettingPanel::InitializeOption(MelodyPlaySettingDefine::OptionType type) {
   const int page = MelodyPlaySettingUtility::GetOption(type, UserInformation::MelodyPlayOptionProperty().Options);
   slider.Initialize(page, MelodyPlaySettingUtility::GetNames(type), IconTextureHolder::GetIcons(type));
 
-  const auto describe = [this, type, &slider] { _info->SetText(MelodyPlaySettingUtility::GetInfo(type, slider.Page())); };
+  const auto describe = [this, type, &slider] {
+    _info->SetText(MelodyPlaySettingUtility::GetInfo(type, slider.Page()));
+  };
   slider.PageObservable().Skip(1).Subscribe(*this, describe);
   slider.RowButton().AddListener(describe);
 }

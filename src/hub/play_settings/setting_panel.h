@@ -15,9 +15,9 @@ struct SoundData {
 class SettingPanel : public Component {
  public:
   /// In the order of `PrizeCache::InitialToneHash`.
-  static constexpr std::array SoundLabels{"なし", "ケルモ", "ドラム", "タンバリン", "もくぎょ", "メタルケルモ", "おなら",
-                                          "ポルタ", "コンガ", "ゴング", "つづみ", "ドラ", "サッカー", "剣道", "プッチン",
-                                          "すず", "クイズ"};
+  static constexpr std::array SoundLabels{"なし",     "ケルモ", "ドラム",   "タンバリン", "もくぎょ", "メタルケルモ",
+                                          "おなら",   "ポルタ", "コンガ",   "ゴング",     "つづみ",   "ドラ",
+                                          "サッカー", "剣道",   "プッチン", "すず",       "クイズ"};
   static constexpr std::array SizeLabels{"大", "中", "小", "両"};
   static constexpr std::array TransparentLabels{"オン", "オフ"};
 

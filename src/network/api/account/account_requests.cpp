@@ -79,7 +79,8 @@ void StartUpResponse::OnSuccess(const StartUpResponse* answer) {
 }
 
 platform::DateTime StartUpResponse::ConnectTime() {
-  return platform::DateTime::TryFromUnixSeconds(App::Get<LastStartUpReport>().unixTime, AbsoluteTimer::UtcOffset).value();
+  return platform::DateTime::TryFromUnixSeconds(App::Get<LastStartUpReport>().unixTime, AbsoluteTimer::UtcOffset)
+      .value();
 }
 
 CheckUpdateRequest::CheckUpdateRequest() : PostRequestBase({"fe8a5c202de95d538fe", Permission, None}) {}
