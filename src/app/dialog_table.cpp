@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "common/web/web_view_dialog.h"
+#include "common/dialogs/get_prize_dialog.h"
 #include "framework/dialog/dialog_driver.h"
 
 namespace KELMO_APP::Wiring {
@@ -11,6 +12,7 @@ void RegisterDialogs() {
 
   notices.Add(DialogCategory::WebView, WebViewDialog::Build);
   notices.Add(DialogCategory::WebViewNotice, WebViewNoticeDialog::Build);
+  notices.Add(DialogCategory::GetPrize, GetPrizeDialog::Build);
 }
 
 }  // namespace KELMO_APP::Wiring
