@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "engine/graphics/fonts.h"
 #include "platform/storage.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = KELMO_APP::ParseFlags(flags, argc, argv)) return *exitCode;
 
   try {
+    engine::Fonts::RequireInstalled();
     if (options.dataDirectory.empty()) options.dataDirectory = platform::Storage::DefaultDataDirectory();
     drive::Driver(options).RunScript(std::cin, &std::cout);
     return 0;

@@ -50,8 +50,7 @@ void DialogDriverBase::Remove(DialogBase& dialog) {
 void DialogDriverBase::SetShowing(bool showing) {
   if (showing == IsEnabled()) return;
   _canvas->SetActive(showing);
-  auto& watcher = CanvasGroupRegistersWatcher::Instance();
-  watcher.InputOverwrite(showing ? DisableUIFlag() : CanvasGroupRegistersWatcher::OverwriteNormalize);
+  BlockInput(showing ? DisableUIFlag() : AttributeFlag::None);
 }
 
 void DialogDriverBase::DimBelow(const DialogBase& top) {

@@ -46,6 +46,8 @@ class DialogDriverBase : public Component {
   void BuildCanvas(int layer, AttributeFlag flag);
 
   virtual AttributeFlag DisableUIFlag() const;
+  /// Blocks the layers, or ends the block for `None`.
+  virtual void BlockInput(AttributeFlag flag) { CanvasGroupRegistersWatcher::Instance().InputOverwrite(flag); }
   /// Before a dialog joins the list, and after one has left it.
   virtual void OnOpen() {}
   virtual void OnClose() {}
@@ -81,6 +83,7 @@ class ErrorDialogDriver : public SingletonComponent<ErrorDialogDriver, DialogDri
 
  private:
   AttributeFlag DisableUIFlag() const override;
+  void BlockInput(AttributeFlag flag) override { CanvasGroupRegistersWatcher::Instance().SetHeld(*this, flag); }
   void OnOpen() override;
   void OnClose() override;
 

@@ -41,13 +41,13 @@ void CanvasGroupRegistersWatcher::InputOverwrite(AttributeFlag flag) {
 void CanvasGroupRegistersWatcher::SetInputActive(bool isActive, AttributeFlag flag) {
   _attributeFlag = isActive ? _attributeFlag & ~flag : _attributeFlag | flag;
   for (const auto& panel : _watchingRegisters) {
-    if (panel->IsFlagOn(flag) && !IsIgnored(panel))
-      panel->Group().SetBlocksRaycasts(isActive && !panel->IsFlagOn(_heldFlag));
+    if (!panel->IsFlagOn(flag) || IsIgnored(panel)) continue;
+    panel->Group().SetBlocksRaycasts(isActive && !panel->IsFlagOn(Held()));
   }
 }
 
-void CanvasGroupRegistersWatcher::SetHeld(AttributeFlag flag) {
-  _heldFlag = flag;
+void CanvasGroupRegistersWatcher::SetHeld(const Object& holder, AttributeFlag flag) {
+  _heldFlags[&holder] = flag;
   UpdateInput();
 }
 
@@ -71,6 +71,12 @@ void CanvasGroupRegistersWatcher::IgnoreRegister(CanvasGroupRegister& panel, boo
 void CanvasGroupRegistersWatcher::IgnoreRemove(CanvasGroupRegister& panel) {
   if (std::erase(_ignoreRegisters, Ref<CanvasGroupRegister>(panel)) == 0) return;
   panel.Group().SetIgnoreParentGroups(false).SetBlocksRaycasts(!panel.IsFlagOn(Blocked()));
+}
+
+AttributeFlag CanvasGroupRegistersWatcher::Held() const {
+  AttributeFlag held = AttributeFlag::None;
+  for (const auto& [holder, flag] : _heldFlags) held = held | flag;
+  return held;
 }
 
 bool CanvasGroupRegistersWatcher::IsIgnored(const Ref<CanvasGroupRegister>& panel) const {

@@ -59,9 +59,9 @@ class CanvasGroupRegistersWatcher : public SingletonComponent<CanvasGroupRegiste
   void InputOverwrite(AttributeFlag flag);
   /// Frees or blocks single layers, or all of them, without touching the saved sets.
   void SetInputActive(bool isActive, AttributeFlag flag = CanvasGroupRegister::AllAttributeFlag);
-  /// Blocks these layers on top of the blocked set, until it is called with `None`. This is the request queue's lock:
-  /// its callbacks open dialogs that outlast it, so it cannot take its turn among the saved sets.
-  void SetHeld(AttributeFlag flag);
+  /// Blocks these layers on top of the blocked set, until the holder calls again with `None`. It serves the request
+  /// queue and the error dialogs: both open dialogs that outlast them, so they cannot take a turn among the saved sets.
+  void SetHeld(const Object& holder, AttributeFlag flag);
   bool IsDisabledCanvas(AttributeFlag flag) const { return (Blocked() & flag) != AttributeFlag::None; }
   void UpdateInput();
   /// Frees every layer and forgets the saved sets.
@@ -71,11 +71,12 @@ class CanvasGroupRegistersWatcher : public SingletonComponent<CanvasGroupRegiste
   void IgnoreRemove(CanvasGroupRegister& panel);
 
  private:
-  AttributeFlag Blocked() const { return _attributeFlag | _heldFlag; }
+  AttributeFlag Held() const;
+  AttributeFlag Blocked() const { return _attributeFlag | Held(); }
   bool IsIgnored(const Ref<CanvasGroupRegister>& panel) const;
 
   AttributeFlag _attributeFlag = AttributeFlag::None;
-  AttributeFlag _heldFlag = AttributeFlag::None;
+  std::map<const Object*, AttributeFlag> _heldFlags;
   std::vector<Ref<CanvasGroupRegister>> _watchingRegisters;
   std::vector<Ref<CanvasGroupRegister>> _ignoreRegisters;
   std::vector<AttributeFlag> _overwriteFlags;

@@ -72,7 +72,7 @@ void NetworkConnecter::ForceDisconnect() {
 void NetworkConnecter::ConnectActive(bool active) {
   _isConnecting = active;
   _canvas->SetActive(active);
-  CanvasGroupRegistersWatcher::Instance().SetHeld(active ? DisableUIFlag : AttributeFlag::None);
+  CanvasGroupRegistersWatcher::Instance().SetHeld(*this, active ? DisableUIFlag : AttributeFlag::None);
 }
 
 void NetworkConnecter::AwakeConnect() {

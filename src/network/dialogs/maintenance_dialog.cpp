@@ -1,5 +1,6 @@
 #include "network/dialogs/maintenance_dialog.h"
 
+#include "framework/widgets/particle_manager.h"
 #include "network/browser/external_browser_client.h"
 #include "network/connection/network_constant.h"
 
@@ -21,6 +22,7 @@ void MaintenanceDialog::Initialize(const WebViewParameter& parameter) {
 
 void MaintenanceDialog::ShowWebView() {
   _webView = engine::WebView::Create(*_webViewPanel);
+  _webView->GetNode().Add<UniWebViewObserver>();
   _webView->OnPageStarted().Subscribe(*this, [this](const std::string& url) { OnPageStarted(url); });
   _webView->OnPageFinished().Subscribe(*this, [this](const PageFinished& page) { OnPageFinished(page); });
   _webView->OnPageError().Subscribe(*this, [this] { _closeButton->SetInteractable(true); });
