@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/song/kelmo_core_common_constant.h"
+
 namespace KELMO_APP::UI {
 namespace {
 
@@ -28,6 +30,12 @@ Sprite Load(std::string_view name) { return Sprite::Load("Common/difficulty/" + 
 Sprite DifficultyArt::Symbol(MelodyDifficulty difficulty) { return Load(LookOf(difficulty).symbol); }
 Color DifficultyArt::Accent(MelodyDifficulty difficulty) { return LookOf(difficulty).accent; }
 Color DifficultyArt::Tint(MelodyDifficulty difficulty) { return LookOf(difficulty).tint; }
+
+Text& DifficultyArt::ShowName(Text& label, MelodyDifficulty difficulty) {
+  using Constant = KelmoCoreCommonConstant;
+  label.SetColor(difficulty == MelodyDifficulty::Max ? Constant::MaxDifficultyColor : Constant::DifficultyColor);
+  return label.SetText(Constant::DifficultyName.at(static_cast<size_t>(difficulty)));
+}
 
 Sprite DifficultyArt::CrownSprite(Crown crown) {
   constexpr std::array Names{"CrownNone", "CrownSilver", "CrownGold"};

@@ -20,6 +20,8 @@ struct DifficultyArt {
   static Color Accent(MelodyDifficulty difficulty);
   /// A pale shade of it, for the surface under a symbol.
   static Color Tint(MelodyDifficulty difficulty);
+  /// Gives a label the course's name, in the dark colour that tells the two hardest apart.
+  static Text& ShowName(Text& label, MelodyDifficulty difficulty);
 
   /// 64 units square: a dotted outline, silver or gold.
   static Sprite CrownSprite(Crown crown);
