@@ -29,6 +29,13 @@ KelmoMelodyAttribute::KelmoMelodyAttribute(const InitialMelodyPack& pack)
   ToDefaultBGM();
 }
 
+KelmoMelodyAttribute::KelmoMelodyAttribute(const MelodyListDownloadPartsBase& pack)
+    : Genre(ToGenre(pack.genre)),
+      Generation(ParseGeneration(pack.period)),
+      Title(pack.name),
+      Pronunciation(pack.namekana),
+      MelodyId(pack.id) {}
+
 KelmoMelodyAttribute KelmoMelodyAttribute::DisplayCopy() const {
   KelmoMelodyAttribute copy;
   copy.MelodyId = MelodyId;

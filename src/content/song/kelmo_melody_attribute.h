@@ -21,6 +21,8 @@ class KelmoMelodyAttribute {
   explicit KelmoMelodyAttribute(const MelodyCPKCacheAttribute& summary);
   /// An initial song that is not on the device yet.
   explicit KelmoMelodyAttribute(const InitialMelodyPack& pack);
+  /// A song as one of the server's other lists gives it.
+  explicit KelmoMelodyAttribute(const MelodyListDownloadPartsBase& pack);
   KelmoMelodyAttribute(const KelmoMelodyAttribute&) = default;
   KelmoMelodyAttribute(KelmoMelodyAttribute&&) = default;
   KelmoMelodyAttribute& operator=(const KelmoMelodyAttribute&) = default;

@@ -25,6 +25,8 @@ class SaveCacheData : public SingletonObject<SaveCacheData> {
   bool HasSubscriptionMelodiesCached() const { return _stored._subscriptionMelodies.has_value(); }
   /// An empty entry until then.
   const MelodyListDownloadEntry& SubscriptionMelodies() const;
+  /// In memory only.
+  void SetSubscriptionMelodies(MelodyListDownloadEntry entry) { _stored._subscriptionMelodies = std::move(entry); }
 
   void Save();
   /// These store the answer first.

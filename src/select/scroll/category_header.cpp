@@ -1,0 +1,37 @@
+#include "select/scroll/category_header.h"
+
+namespace KELMO_APP::Scene::Common::OriginalMelodySelect::Contents::Item {
+namespace {
+
+constexpr float ResizeTime = 0.12f;
+
+}  // namespace
+
+void CategoryItem::SetSelected(bool isSelected, bool animates) {
+  if (std::exchange(_isSelected, isSelected) == isSelected) return;
+  _label->SetActive(isSelected);
+  _resize.Kill();
+  _resize = SizeTo(GetNode(), {isSelected ? SelectedSize : UnSelectedSize, GetNode().SizeDelta().y}, ResizeTime);
+  if (!animates) _resize.Complete();
+}
+
+void CategoryHeader::Show(const std::vector<int>& keys, std::function<int()> getCenterPanelCategory,
+                          const std::function<void(int key)>& onCategoryClick) {
+  for (const auto& tab : std::exchange(_categoryPanels, {})) tab->GetNode().SetActive(false).Destroy();
+  for (const int key : keys) {
+    _categoryPanels.emplace_back(CategoryItem::Build(_row->AddChild("Tab"), key, [=] { onCategoryClick(key); }));
+  }
+  _getCenterPanelCategory = std::move(getCenterPanelCategory);
+  Follow(false);
+}
+
+void CategoryHeader::Follow(bool animates) {
+  if (_categoryPanels.empty()) return;
+  const int center = _getCenterPanelCategory();
+  for (const auto& tab : _categoryPanels) tab->SetSelected(tab->Key() == center, animates);
+
+  const float width = CategoryItem::SelectedSize + CategoryItem::UnSelectedSize * (_categoryPanels.size() - 1);
+  _row->SetScale(std::min(GetNode().Size().x / width, 1.f));
+}
+
+}  // namespace KELMO_APP::Scene::Common::OriginalMelodySelect::Contents::Item
