@@ -138,7 +138,8 @@ Task<bool> SelectVoices::ChooseStartVoice(std::string melodyId) {
   const std::string costumeId = UserInformation::MelodyPlaySettingProperty()._costumeId;
   const auto special = MelodyPlaySettingUtility::GetSpecialOption(UserInformation::MelodyPlayOptionProperty().Options);
   const bool isAuto = special == MelodyPlaySettingUtility::SpecialOption::Auto;
-  if (isAuto || costumeId.empty() || !PrizeCache::Instance().IsEnabledPrize(PrizeType::Costume, costumeId)) co_return true;
+  if (isAuto || costumeId.empty() || !PrizeCache::Instance().IsEnabledPrize(PrizeType::Costume, costumeId))
+    co_return true;
   try {
     co_await LoadCostumeVoice(std::move(melodyId), costumeId);
     co_return true;

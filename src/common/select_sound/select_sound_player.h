@@ -5,7 +5,8 @@
 
 namespace KELMO_APP::Scene::Common::OriginalMelodySelect::Contents::Sound {
 
-/// The base of the players of the song lists: it plays one song at a time from an archive, and clicks as the list turns.
+/// The base of the players of the song lists: it plays one song at a time from an archive, and clicks as the list
+/// turns.
 class SelectSoundPlayer : public Component {
  public:
   ~SelectSoundPlayer() override;

@@ -67,7 +67,8 @@ bool HasRecommendMelody(const KelmoMelodyAttribute& melody) {
 
 MelodyRecord MakeRecommendation(const RecommendMelodyData& entry, const KelmoMelodyAttribute& melody) {
   const bool isFree = SaveCacheData::InitialMelodyCache().IsInitialMelodyId(entry.id);
-  auto recommended = std::make_shared<RecommendMelodyAttribute>(entry, ListedFileSize(melody), HasAudition(melody), isFree);
+  auto recommended =
+      std::make_shared<RecommendMelodyAttribute>(entry, ListedFileSize(melody), HasAudition(melody), isFree);
   if (HasRecommendMelody(melody)) {
     recommended->CopyDefaultBGMSetting(melody);
     if (melody.IsCached()) recommended->CopyDisplayData(melody);

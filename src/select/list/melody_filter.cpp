@@ -58,7 +58,8 @@ void SortByRank(MelodyList& melodies, const auto& rankOf) {
   };
   std::vector<Keyed> keyed;
   keyed.reserve(melodies.size());
-  for (const MelodyRecord& melody : melodies) keyed.push_back({rankOf(*melody), KanaOrder(melody->Pronunciation), melody});
+  for (const MelodyRecord& melody : melodies)
+    keyed.push_back({rankOf(*melody), KanaOrder(melody->Pronunciation), melody});
   std::ranges::stable_sort(keyed, {}, [](const Keyed& entry) { return std::tie(entry.rank, entry.reading); });
   std::ranges::transform(keyed, melodies.begin(), &Keyed::melody);
 }

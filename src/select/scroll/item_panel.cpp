@@ -12,7 +12,9 @@ void ItemPanelBase::SetPanel(MelodyRecord melody, int index, int actualIndex) {
   SetChildrenPanel();
 }
 
-bool FilterItemPanelBase::IsCenter() const { return _scroller->GetCenterIndexed().IsSameIndexed(Index(), ActualIndex()); }
+bool FilterItemPanelBase::IsCenter() const {
+  return _scroller->GetCenterIndexed().IsSameIndexed(Index(), ActualIndex());
+}
 
 void FilterItemPanelBase::SetChildrenPanel() {
   _mainTitle->SetText(_melodyAttribute->MainTitle);

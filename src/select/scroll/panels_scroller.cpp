@@ -38,11 +38,13 @@ MelodyRecord PanelsScrollerBase::GetCenterMelody() const {
 
 void PanelsScrollerBase::SetMelodies(const MelodyList& melodies) {
   _melodyPanelProperties = BuildPanels(melodies);
-  _controller->Register(static_cast<int>(Slots().size()), std::bind_front(&PanelsScrollerBase::OnUpdateItem, this), [this] {
-    _melodyPanelItems.clear();
-    for (const Ref<Node>& view : _rect->GetInfiniteScroll().Items()) _melodyPanelItems.emplace_back(view->Get<ItemPanelBase>());
-    OnPostSetupItems();
-  });
+  _controller->Register(static_cast<int>(Slots().size()), std::bind_front(&PanelsScrollerBase::OnUpdateItem, this),
+                        [this] {
+                          _melodyPanelItems.clear();
+                          for (const Ref<Node>& view : _rect->GetInfiniteScroll().Items())
+                            _melodyPanelItems.emplace_back(view->Get<ItemPanelBase>());
+                          OnPostSetupItems();
+                        });
   _rect->CalclateScrollAreaSize();
 }
 
@@ -66,9 +68,8 @@ void PanelsScrollerBase::OnUpdateItem(int index, int actualIndex, Node& view) {
 }
 
 void FilterPanelsScrollerBase::SetUp(const MelodyList& melodies) {
-  _controller->Register(
-      [this](int actualIndex) { return GetPanelHeight(actualIndex); }, [] { return FilterItemPanelBase::Size.y; },
-      [] { return MaxItemSize; });
+  _controller->Register([this](int actualIndex) { return GetPanelHeight(actualIndex); },
+                        [] { return FilterItemPanelBase::Size.y; }, [] { return MaxItemSize; });
   SetMelodies(melodies);
   CenterOn(0);
 }
@@ -112,11 +113,13 @@ float FilterPanelsScrollerBase::GetPanelHeight(int actualIndex) const {
 int FilterPanelsScrollerBase::SlotOf(const KelmoMelodyAttribute& melody, bool isCheckGenre) const {
   return FindSlot([&](const KelmoMelodyAttribute& listed) {
            return listed.MelodyId == melody.MelodyId && (!isCheckGenre || listed.Genre == melody.Genre);
-         }).value_or(0);
+         })
+      .value_or(0);
 }
 
 void FilterPanelsScrollerBase::BuildHeader() {
-  _category->Show(CategoryIndexes(), [this] { return GetCenterPanelCategory(); }, [this](int key) { OnCategoryClick(key); });
+  _category->Show(
+      CategoryIndexes(), [this] { return GetCenterPanelCategory(); }, [this](int key) { OnCategoryClick(key); });
 }
 
 }  // namespace KELMO_APP::Scene

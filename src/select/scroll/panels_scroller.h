@@ -73,7 +73,8 @@ class FilterPanelsScrollerBase : public PanelsScrollerBase {
  public:
   static constexpr float MaxItemSize = 220;
 
-  /// For a template: puts the tabs along the top of this component's node, and the list below them. `row` builds one row.
+  /// For a template: puts the tabs along the top of this component's node, and the list below them. `row` builds one
+  /// row.
   void Dress(InfiniteScroll::Prototype row);
   /// Where the pop-up goes: on the centre row and above the others. A drag that starts on it turns the list.
   Node& CenterSlot() const { return *_centerSlot; }

@@ -31,12 +31,15 @@ const std::map<int, Genre> Genres{
 };
 
 /// By `StampCategory`.
-constexpr std::array<Genre, 3> StampCards{{{"１まいめ", "mountain"}, {"２まいめ", "feather"}, {"３まいめ", "eggplant"}}};
+constexpr std::array<Genre, 3> StampCards{
+    {{"１まいめ", "mountain"}, {"２まいめ", "feather"}, {"３まいめ", "eggplant"}}};
 
 Sprite CategoryIcon(std::string_view name) { return Sprite::Load(fmt::format("Select/list/{}", name)); }
 
 Image& RecommendBackground(Kit::Parent parent) {
-  return Kit::Group(parent, "Recommend").Add<Image>(FilterItemPanelBase::RecommendImage()).SetSliced(FilterItemPanelBase::RecommendImageBorder);
+  return Kit::Group(parent, "Recommend")
+      .Add<Image>(FilterItemPanelBase::RecommendImage())
+      .SetSliced(FilterItemPanelBase::RecommendImageBorder);
 }
 
 }  // namespace
@@ -109,12 +112,14 @@ void FilterPanelsScrollerBase::Dress(InfiniteScroll::Prototype row) {
   _rect = view.Add<SelectItemScrollRect>();
   // A fling stops on the first row that it passes too slowly to reach the next.
   _rect->SetMovement(ScrollView::Movement::Unrestricted).SetDecelerationRate(0.04f);
-  view.Add<FlickValue>(FlickTuning{.power = 16, .scrollStopRange = 1, .isFlickInertiaEnabled = true, .velocityRange = 380});
+  view.Add<FlickValue>(
+      FlickTuning{.power = 16, .scrollStopRange = 1, .isFlickInertiaEnabled = true, .velocityRange = 380});
 
   Node& window = Kit::Group(view, "Window", Fill(Insets::Sides(-120, 0)));
   window.Add<RectMask>();
   constexpr int RowsAboveCenter = RowCount / 2;
-  Node& content = Kit::Group(window, "Origin", At({0, RowsAboveCenter * FilterItemPanelBase::Size.y}, {})).AddChild("Rows");
+  Node& content =
+      Kit::Group(window, "Origin", At({0, RowsAboveCenter * FilterItemPanelBase::Size.y}, {})).AddChild("Rows");
   content.Add<SelectItemInfiniteScroll>(std::move(row), RowCount, 8, 7);
   _controller = content.Add<SelectItemScrollController>(_rect);
 
