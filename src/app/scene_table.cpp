@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "framework/scene/root_manager.h"
 #include "hub/play_settings/melody_play_setting_scene_material.h"
+#include "hub/ranking/ranking_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -16,6 +17,7 @@ struct SceneRow {
 std::vector<SceneRow> Scenes() {
   return {
       // One row a scene.
+      {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
   };
 }
