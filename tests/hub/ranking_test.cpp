@@ -33,8 +33,9 @@ struct RankingScene : GameTest {
 
 TEST_F(RankingScene, MarksThePlayersRowAfterAPlay) {
   beforeOpening = [&] {
-    KelmoMelodyPlayScored play;
-    play.SetItem(ScoreItem::Score, 1234560);
+    KelmoMelodyPlayScored::Result result;
+    result.Score = 1234560;
+    const KelmoMelodyPlayScored play(result);
     driver.Await(NetworkConnecter::Instance().Send(
         RegisterScoreRequest("yoiyami", MelodyDifficulty::Easy, play, AbsoluteTimer::GetCurrentUnixTime(), 1)));
   };
@@ -68,7 +69,8 @@ TEST_F(RankingScene, StaysUsableWhenTheNetworkDrops) {
   driver.WaitScene(SceneCategory::MelodySelectV6, 2);
 
   UserInformation::Property()._difficulty = MelodyDifficulty::Hard;
-  Open(SceneCategory::Ranking);
+  RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::Ranking);
+  driver.Tap("とじる");
   driver.WaitText("ランキングの取得に失敗しました。");
   driver.Tap("ＯＫ");
   driver.WaitScene(SceneCategory::MelodySelectV6, 2);
@@ -76,7 +78,7 @@ TEST_F(RankingScene, StaysUsableWhenTheNetworkDrops) {
 
 TEST(RankMovement, ComparesWithTheMonthBefore) {
   using enum PlayerItem::Movement;
-  const std::tuple<int, int, PlayerItem::Movement> cases[] = {{5, 8, Better}, {8, 8, Same},   {9, 8, Worse},
+  const std::tuple<int, int, PlayerItem::Movement> cases[] = {{5, 8, Better}, {8, 8, Same},    {9, 8, Worse},
                                                               {-1, -1, Same}, {3, -1, Better}, {-1, 4, Worse}};
   for (const auto& [rank, before, movement] : cases) EXPECT_EQ(PlayerItem::GetIconIndex(rank, before), movement);
 }

@@ -15,7 +15,8 @@ Task<std::optional<RankingScoreRecord>> RankingDataProvider::GetRankingAsync(Ran
   RankingProperty& cache = UserInformation::RankingProperty();
   const auto key = query.Key();
   if (cache.IsUpdateRanking(key)) {
-    const auto answer = co_await NetworkConnecter::Instance().Send(GetScoreRankingRequest(key.Date, key.MelodyId, key.Difficulty));
+    const auto answer =
+        co_await NetworkConnecter::Instance().Send(GetScoreRankingRequest(key.Date, key.MelodyId, key.Difficulty));
     if (answer) cache.SetRankingScore(key, answer->Entry().data, AbsoluteTimer::GetCurrentUnixTime());
   }
   co_return cache.GetRankingScore(key);
@@ -25,7 +26,8 @@ Task<std::optional<GetHighScoreRecord>> RankingDataProvider::GetHiScoreAsync(Ran
   RankingProperty& cache = UserInformation::RankingProperty();
   const auto key = query.Key();
   if (cache.IsUpdateMonthlyHighScore(key)) {
-    const auto answer = co_await NetworkConnecter::Instance().Send(GetMonthlyHighScoreRequest(key.Date, key.MelodyId, key.Difficulty));
+    const auto answer =
+        co_await NetworkConnecter::Instance().Send(GetMonthlyHighScoreRequest(key.Date, key.MelodyId, key.Difficulty));
     if (answer) {
       const auto& records = answer->Entry().records;
       cache.SetMonthlyHighScore(key, records.empty() ? std::nullopt : std::optional(records.front()),

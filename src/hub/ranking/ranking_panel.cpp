@@ -51,12 +51,14 @@ void PlayerItem::SetBlinking(bool isBlinking) {
 void RankingPanel::Setup(const RankingScoreRecord& ranking, int myScore, const std::optional<RankingScoreRecord>& prev,
                          bool isTop) {
   const std::size_t count = std::min(ranking.Score.size(), MaxCount);
-  while (_playerItems.size() < count) _playerItems.emplace_back(Instantiate(_playerItemBase, *_scroll->Content(), "Row"));
+  while (_playerItems.size() < count)
+    _playerItems.emplace_back(Instantiate(_playerItemBase, *_scroll->Content(), "Row"));
   for (std::size_t i = 0; i < _playerItems.size(); ++i) {
     _playerItems[i]->GetNode().SetActive(i < count);
     if (i >= count) continue;
     const GetScoreRankingData& row = ranking.Score[i];
-    _playerItems[i]->SetItem(row.ranking, row.name, row.score, row.kelmo_no == UserInformation::KelmoNumber(), row.timestamp);
+    _playerItems[i]->SetItem(row.ranking, row.name, row.score, row.kelmo_no == UserInformation::KelmoNumber(),
+                             row.timestamp);
   }
   _emptyNote->SetActive(count == 0);
   if (isTop) {

@@ -71,7 +71,9 @@ class RankingPanelHandler : public Component {
 
   /// Each is false, and changes nothing, when the ranking cannot be had. `isPrev` joins the month before.
   Task<bool> ShowRankingAsync(RankingQuery query, Direction direction, bool isPrev);
-  Task<bool> UpdateRankingAsync(RankingQuery query, bool isPrev, bool isTop) { return Fill(_index, std::move(query), isPrev, isTop); }
+  Task<bool> UpdateRankingAsync(RankingQuery query, bool isPrev, bool isTop) {
+    return Fill(_index, std::move(query), isPrev, isTop);
+  }
 
  private:
   Task<bool> Fill(int index, RankingQuery query, bool isPrev, bool isTop);

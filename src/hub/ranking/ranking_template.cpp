@@ -18,7 +18,8 @@ Sprite Art(std::string_view name) { return Sprite::Load(fmt::format("Ranking/mar
 
 void UserNameHandler::SetUserName(int rank, const std::string& userName, bool isMyRank) {
   const bool isTop = rank >= 1 && rank < std::ssize(NameOutlines);
-  TextStyle style = Type::Left(Type::Outlined(isTop ? 29.5f : 26.5f, isMyRank ? Color::Rgb(255, 235, 4) : Color::White()));
+  TextStyle style =
+      Type::Left(Type::Outlined(isTop ? 29.5f : 26.5f, isMyRank ? Color::Rgb(255, 235, 4) : Color::White()));
   style.letterSpacing = isTop ? 1.25f : 1.5f;
   style.outlineColor = NameOutlines[isTop ? rank : 0];
   GetNode().Get<Text>()->SetStyle(style).SetText(userName);
@@ -50,7 +51,8 @@ RankingPanel& RankingPanel::Build(Node& node) {
   panel._playerItemBase = [](Node& row) -> PlayerItem& {
     return PlayerItem::Build(TopBand(RowHeight, 0, 12).ApplyTo(row), Palette::Sand);
   };
-  panel._emptyNote = Kit::Label(*panel._scroll, "この月の記録はありません", Fill(), Type::Body(30, Palette::Wood)).GetNode();
+  panel._emptyNote =
+      Kit::Label(*panel._scroll, "この月の記録はありません", Fill(), Type::Body(30, Palette::Wood)).GetNode();
 
   Kit::Flat(node, BottomBand(4, RowHeight + 14, 12), Palette::Ink);
   panel._myRank = PlayerItem::Build(Kit::Group(node, "MyRank", BottomBand(RowHeight, 6, 12)), Palette::Amber);
@@ -84,7 +86,7 @@ void RankingSceneMaterial::BuildSelectors(Node& parent) {
     return Kit::IconButton(panel, name, icon, box).AddListener(std::move(action));
   };
 
-  Image& song = Kit::Panel(column, TopBand(236));
+  Image& song = Kit::Panel(column, TopBand(228));
   addArrow(song, "PrevMelody", "up", TopBand(64, 14, 90), [this] { OnClickMelody(-1); });
   header._title = Kit::Label(song, "", Fill(Insets::Sides(20, 82)), Type::Strong(36));
   addArrow(song, "NextMelody", "down", BottomBand(64, 14, 90), [this] { OnClickMelody(1); });
@@ -101,7 +103,7 @@ void RankingSceneMaterial::BuildSelectors(Node& parent) {
   _prevDifficultyIcon = addCourseArrow("PrevDifficulty", "left", Anchor::Left, -1);
   _nextDifficultyIcon = addCourseArrow("NextDifficulty", "right", Anchor::Right, 1);
 
-  Image& month = Kit::Panel(column, TopBand(116));
+  Image& month = Kit::Panel(column, TopBand(124));
   addArrow(month, "PrevDate", "left", At(Anchor::Left, {14, 0}, {80, 72}), [this] { OnClickDate(-1); });
   addArrow(month, "NextDate", "right", At(Anchor::Right, {-14, 0}, {80, 72}), [this] { OnClickDate(1); });
   Node& caption = Kit::Column(month, Fill(), 0, Anchor::Center);
