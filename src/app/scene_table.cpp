@@ -2,6 +2,7 @@
 #include "framework/scene/root_manager.h"
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
+#include "select/stamp_list/stamp_melody_list_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -18,6 +19,7 @@ std::vector<SceneRow> Scenes() {
   return {
       // One row a scene.
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
+      {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
   };
 }

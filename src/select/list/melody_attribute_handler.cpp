@@ -37,21 +37,6 @@ bool DeleteOutdatedArchives() {
   return hasDeleted;
 }
 
-Task<> CheckFavoriteUpdateAsync() {
-  if (!UserInformation::FavoriteMelodyProperty().IsUpdate()) co_return;
-  const auto answer = co_await NetworkConnecter::Instance().Send(FavoriteChangeRequest());
-  if (answer && answer->IsRequestSuccess()) FavoriteChangeResponse::OnSuccess(&*answer);
-}
-
-Task<> SetupExpansionDataAsync() {
-  const auto answer = co_await NetworkConnecter::Instance().Send(MelodyExpansionDataRequest(true));
-  if (!answer) co_return;
-  SaveCacheData::Instance().SaveIfNeeded(answer->Entry());
-  if (UserInformation::FavoriteMelodyProperty().Reset(SaveCacheData::MelodyExpansionData().favorite_list)) {
-    SaveData::Instance().Save(false);
-  }
-}
-
 /// The server's list is behind while it has yet to hear of a change.
 std::vector<std::string> CurrentFavorites() {
   const auto& local = UserInformation::FavoriteMelodyProperty();
@@ -128,6 +113,21 @@ int MelodyAttributeHandler::GetFileSize(const std::string& melodyId) {
   const auto& catalogue = SaveCacheData::Instance().SubscriptionMelodies().music_pack;
   const auto pack = std::ranges::find(catalogue, melodyId, &SubscriptionMelodyMusicPack::id);
   return pack == catalogue.end() ? -1 : pack->file_size;
+}
+
+Task<> MelodyAttributeHandler::CheckFavoriteUpdateAsync() {
+  if (!UserInformation::FavoriteMelodyProperty().IsUpdate()) co_return;
+  const auto answer = co_await NetworkConnecter::Instance().Send(FavoriteChangeRequest());
+  if (answer && answer->IsRequestSuccess()) FavoriteChangeResponse::OnSuccess(&*answer);
+}
+
+Task<> MelodyAttributeHandler::SetupExpansionDataAsync() {
+  const auto answer = co_await NetworkConnecter::Instance().Send(MelodyExpansionDataRequest(true));
+  if (!answer) co_return;
+  SaveCacheData::Instance().SaveIfNeeded(answer->Entry());
+  if (UserInformation::FavoriteMelodyProperty().Reset(SaveCacheData::MelodyExpansionData().favorite_list)) {
+    SaveData::Instance().Save(false);
+  }
 }
 
 void MelodyAttributeHandler::TakeDeviceMelodies() {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "content/song/kelmo_melody_attribute.h"
-
-namespace KELMO_APP::Scene::MelodySelectV6::Parts {
-class DaysLeftOwner;
-}
+#include "common/days_left/days_left.h"
+#include "select/namespaces.h"
 
 namespace KELMO_APP::Scene::Common::FilterMelodySelect::DifficultyPanels {
 
@@ -48,13 +45,14 @@ class DifficultySelectionContentsPanel : public ContentsPanel {
   DifficultySelectionContentsPanel() : ContentsPanel(FadeAnimationTime) {}
   static DifficultySelectionContentsPanel& Build(Node& node);
 
-  static bool CanAudition(const KelmoMelodyAttribute& melody);
   void SetFavorite(const KelmoMelodyAttribute& melody);
   void SetMaxImage(bool isMax);
 
   Node& CourseHolder() const { return *_difficultyPanel; }
   /// The place beside the courses for the screen's own main button.
   Node& ActionHolder() const { return *_actionHolder; }
+  /// Gives that button a face.
+  static Node& AddActionMark(Button& button, std::string_view icon, std::string label);
   Button& FavoriteButton() const { return *_favoriteButton; }
   Button& AuditionButton() const { return *_auditionButton; }
   Button& MaxButton() const { return *_max; }
@@ -68,7 +66,7 @@ class DifficultySelectionContentsPanel : public ContentsPanel {
   Ref<Node> _melodyTitle;
   Ref<Text> _mainTitle;
   Ref<Text> _subTitle;
-  Ref<MelodySelectV6::Parts::DaysLeftOwner> _daysLeftOwner;
+  Ref<DaysLeftOwner> _daysLeftOwner;
   Ref<Node> _new;
   Ref<Button> _favoriteButton;
   Ref<Image> _favorite;

@@ -40,7 +40,7 @@ class DifficultyScorePanel : public Component {
 /// Shows the player's records of the song in the pop-up: of all its courses until one is chosen.
 class ScoreHandler : public Component {
  public:
-  static constexpr Vec2 Size{280, 300};
+  static constexpr Vec2 Size{300, 224};
 
   /// The node should have that size.
   static ScoreHandler& Build(Node& node);

@@ -1,0 +1,128 @@
+#include "select/stamp_list/stamp_melody_list_scene_material.h"
+
+#include "common/options/player_settings.h"
+#include "content/song/kelmo_possessions_cpk_loader.h"
+#include "data/save/save_cache_data.h"
+#include "data/user/user_information.h"
+#include "framework/dialog/dialog_handler.h"
+#include "framework/scene/root_manager.h"
+#include "framework/sound/sound_player.h"
+#include "network/api/stamp_card/stamp_card_requests.h"
+#include "network/connection/network_connecter.h"
+#include "select/list/melody_attribute_handler.h"
+#include "select/list/melody_filter.h"
+
+namespace KELMO_APP::Scene::StampMelodyListV6 {
+namespace {
+
+void ReturnUnseen() { RootManager::Instance().SceneTransitionWhileMaterializing(SceneCategory::MelodySelectV6); }
+
+bool IsPackMelody(const std::string& melodyId) {
+  const auto& owned = UserInformation::PackMelodyProperty();
+  const auto loan = owned.GetEventMelody(melodyId);
+  return owned.IsPackMelodyId(melodyId) || (loan && loan->_isSubscription);
+}
+
+/// Gives the songs their titles and levels, and drops those that the server does not describe.
+void JoinExpansionData(MelodyList& melodies) {
+  const auto& described = SaveCacheData::MelodyExpansionData().music_info;
+  const auto entryOf = [&](const MelodyRecord& melody) {
+    return std::ranges::find(described, melody->MelodyId, &MelodyExpansionData::id);
+  };
+  std::erase_if(melodies, [&](const MelodyRecord& melody) { return entryOf(melody) == described.end(); });
+  for (const MelodyRecord& melody : melodies) {
+    const bool isFavorite = UserInformation::FavoriteMelodyProperty().IsFavorite(melody->MelodyId);
+    melody->SetExpansionMelodyData(*entryOf(melody), isFavorite, false);
+  }
+}
+
+}  // namespace
+
+Task<> StampMelodyListV6SceneMaterial::Materialize() {
+  co_await Common::OwnedPrizes::LoadAndUnequipMissing();
+  _performanceCharacterHandler->Initialize(UserInformation::MelodyPlaySettingProperty()._costumeId);
+  co_await _performanceCharacterHandler->InitializeObservable().First();
+  if (!co_await RefreshStampCard()) co_return ReturnUnseen();
+  SetStampButtons();
+
+  SoundPlayer::PlayMenuBGM();
+  BuildFoundationScene();
+  _openOrder = GetParameter(OpenOrder::Download);
+  _cardIndex = UserInformation::StampCardProperty().GetStampCardIndex() + 1;
+  const auto answer = co_await NetworkConnecter::Instance().Send(StampMelodyListRequest());
+  if (!answer) co_return ReturnUnseen();
+
+  MelodyList melodies = EnableMelodiesExtraction(answer->Entry());
+  co_await MelodyAttributeHandler::CheckFavoriteUpdateAsync();
+  co_await MelodyAttributeHandler::SetupExpansionDataAsync();
+  JoinExpansionData(melodies);
+  ShowList(std::move(melodies));
+  co_await _background->Initialize();
+}
+
+Task<> StampMelodyListV6SceneMaterial::Cleanup() {
+  KelmoCoreCommonConstant::DeleteAuditionFile();
+  _scroller->ClosePopup();
+  SoundPlayer::StopMenuBGM();
+  // Rows that are refilled from here on would look their categories up under the wrong sort.
+  _scroller->SetActive(false);
+  if (_sortKind) UserInformation::Property()._sortKey = *_sortKind;
+  co_return;
+}
+
+Task<bool> StampMelodyListV6SceneMaterial::RefreshStampCard() {
+  if (!UserInformation::StampCardProperty().IsUpdateStampCardInformation()) co_return true;
+  co_await StampCardWindow::RefreshIfNeeded();
+  if (UserInformation::StampCardProperty().CanDownload()) co_return true;
+  co_await DialogHandler::ShowOKErrorDialog("スタンプカードが更新されました。\n\n選曲画面に戻ります。").DisplayWait();
+  co_return false;
+}
+
+void StampMelodyListV6SceneMaterial::SetStampButtons() {
+  const auto& card = UserInformation::StampCardProperty();
+  _stampButton->SetActive(!card.StampId.empty() && !card.IsClose());
+  _finishedFace->SetActive(!card.StampId.empty() && card.IsClose());
+}
+
+MelodyList StampMelodyListV6SceneMaterial::EnableMelodiesExtraction(const StampMelodyListEntry& entry) const {
+  const std::vector<std::string> won = KelmoPossessionsCPKLoader::GetStampPossessionMelodyIds();
+  const bool listsAll =
+      _openOrder == OpenOrder::AuditionOnly || UserInformation::StampCardProperty().IsCompletedBonus();
+  MelodyList melodies;
+  for (const StampMelodyMusicPack& pack : entry.music_pack) {
+    if (!listsAll && pack.sindex != RoundIndex(_cardIndex)) continue;
+    const bool isAcquired = std::ranges::count(won, pack.id) > 0 || IsPackMelody(pack.id);
+    melodies.emplace_back(std::make_shared<StampMelodyAttribute>(pack, isAcquired))->ToDefaultBGM();
+  }
+  return melodies;
+}
+
+void StampMelodyListV6SceneMaterial::ShowList(MelodyList melodies) {
+  _sortKind = std::exchange(UserInformation::Property()._sortKey, SortKind::Stamp);
+  MelodySorter::Sort(melodies, SortKind::Stamp);
+  _scroller->SetUp(melodies);
+  _scroller->SetActive(!melodies.empty());
+  _scroller->Popup().Initialize(_cardIndex, _openOrder);
+
+  if (melodies.empty()) {
+    _speech->SetText("いまは えらべる曲が\nないみたい…");
+  } else if (_openOrder == OpenOrder::AuditionOnly) {
+    _speech->SetText("スタンプをあつめると\nもらえる曲だよ！");
+  } else {
+    _speech->SetText("ほしい曲を\n１曲えらんでね！");
+  }
+}
+
+void StampMelodyListV6SceneMaterial::OnClickReturn() {
+  if (_scroller->Popup().IsBusy()) return;
+  SoundPlayer::PlayCancel();
+  RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::MelodySelectV6);
+}
+
+void StampMelodyListV6SceneMaterial::OnClickStamp() {
+  SoundPlayer::PlayOK();
+  if (NetworkConnecter::CanNetworkConnect()) return _stampCardWindow->Open(false);
+  NetworkConnecter::ShowOfflineDialog("スタンプカード情報を取得できませんでした。");
+}
+
+}  // namespace KELMO_APP::Scene::StampMelodyListV6
