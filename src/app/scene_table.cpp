@@ -3,6 +3,11 @@
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
 #include "select/stamp_list/stamp_melody_list_scene_material.h"
+#include "startup/announcement/announcement_scene_material.h"
+#include "startup/launch/start_up_scene_material.h"
+#include "startup/launch/subscription_ad_scene_material.h"
+#include "startup/make_user/make_user_scene_material.h"
+#include "startup/title/title_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -18,6 +23,11 @@ struct SceneRow {
 std::vector<SceneRow> Scenes() {
   return {
       // One row a scene.
+      {SceneCategory::StartUp, Scene::StartUp::StartUpSceneMaterial::Build},
+      {SceneCategory::SubscriptionAd, Scene::SubscriptionAd::SubscriptionAdSceneMaterial::Build},
+      {SceneCategory::Title, Scene::Title::TitleSceneMaterial::Build},
+      {SceneCategory::MakeUser, Scene::MakeUser::MakeUserSceneMaterial::Build},
+      {SceneCategory::Announcement, Scene::Announcement::AnnouncementSceneMaterial::Build},
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
