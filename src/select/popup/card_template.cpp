@@ -18,8 +18,10 @@ constexpr Vec2 NewEndPosition{353, 100};
 
 void Blink(Graphic& graphic) { FadeTo(graphic, 0, 1).SetEase(Ease::InCubic).SetLoops(Tween::Forever, LoopType::Yoyo); }
 
-/// The card's coloured body. It takes touches, so that a drag on it turns the list.
+/// The card's coloured body, in the gold frame of the centre row. It takes touches, so that a drag on it turns the
+/// list.
 Image& AddBody(Node& node, Color color) {
+  Kit::Chip(node, Fill(Insets::Sides(-8, -7)), Palette::Gold);
   Image& body = Kit::Chip(node, Fill(), color);
   body.SetRaycastTarget(true);
   Kit::Pattern(body, "hemp", Fill(Insets::All(8)), Color::White().WithAlpha(0.22f));
@@ -88,7 +90,7 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
 
   Node& controls = Kit::Group(node, "Controls", At({}, Card::OpenSize));
   contents._canvasGroup = controls.Add<CanvasGroup>();
-  contents._subTitle = Kit::Label(controls, "", At({0, 45}, {420, 24}), Type::Outlined(20));
+  contents._subTitle = Kit::Label(controls, "", At({0, 43}, {420, 24}), Type::Outlined(20));
   Node& title = Kit::Group(node, "Title", At({}, {420, 48}));
   contents._melodyTitle = title;
   contents._mainTitle = Kit::Label(title, "", Fill(), Type::Outlined(38, Color::White()));
@@ -121,7 +123,7 @@ Node& DifficultySelectionContentsPanel::AddActionMark(Button& button, std::strin
 
 void DifficultySelectionContentsPanel::SetPanelAnimation(float openness) {
   ContentsPanel::SetPanelAnimation(openness);
-  const Vec2 lift{0, _subTitle->GetText().empty() ? 3.f : 15.f};
+  const Vec2 lift{0, _subTitle->GetText().empty() ? 3.f : 13.f};
   _melodyTitle->SetPosition((TitleEndPosition + lift) * openness);
   _new->SetPosition(Lerp(NewStartPosition, NewEndPosition, openness));
 }

@@ -1,6 +1,7 @@
 #include "select/stamp_list/stamp_melody_list_difficulty_selection_panel.h"
 
 #include "framework/scene/root_manager.h"
+#include "framework/style/kit.h"
 
 namespace KELMO_APP::Scene::StampMelodyListV6 {
 
@@ -12,7 +13,8 @@ void StampMelodyListDifficultySelectionPanel::Initialize(int cardIndex, OpenOrde
 void StampMelodyListDifficultySelectionPanel::SetContents() {
   MelodyDifficultySelectionPanel::SetContents();
   const bool isAcquired = Reward()->IsAcquired;
-  _downloadButton->SetInteractable(!isAcquired);
+  _downloadButton->SetEnabled(!isAcquired);
+  Kit::Recolor(*_downloadButton, isAcquired ? Palette::Quiet : Palette::Coral);
   _downloadMark->SetActive(!isAcquired);
   _acquiredMark->SetActive(isAcquired);
 }

@@ -15,12 +15,6 @@ class BoostStampWindow : public AdOfferWindow {
   void Show(MelodyDifficulty difficulty);
   void OnClickCloseButton(bool isSEPlay);
 
-  /// Whether an answer may still start a play: none has been started yet.
-  bool IsRun() const { return _runNumber == 0; }
-  void SetRunNumber() { ++_runNumber; }
-  /// After a start that failed.
-  void ResetRunNumber() { _runNumber = 0; }
-
   /// The two answers, each with the course that was asked about.
   const Observable<MelodyDifficulty>& BoostStampOnSubject() const { return _onSubject; }
   const Observable<MelodyDifficulty>& BoostStampOffSubject() const { return _offSubject; }
@@ -31,7 +25,6 @@ class BoostStampWindow : public AdOfferWindow {
   void Decline();
 
   MelodyDifficulty _melodyDifficulty = MelodyDifficulty::Easy;
-  int _runNumber = 0;
   Subject<MelodyDifficulty> _onSubject;
   Subject<MelodyDifficulty> _offSubject;
 };
