@@ -1,0 +1,39 @@
+#pragma once
+
+#include "play/stage/vimlo_utility.h"
+#include "vimlo/records.h"
+
+namespace KELMO_APP::Scene::MelodyPlay {
+
+/// One quad of the stage, placed on the canvas.
+struct VimloObject {
+  const Sprite* sprite;
+  /// The picture's lower left, lower right, upper right and upper left corners.
+  std::array<Vec2, 4> corners;
+  Color color;
+  Blend blend;
+  int layer;
+};
+
+/// Keeps the quads that the animation player gave on its last tick, and draws them until the next.
+class VimloObjectCreator : public Drawable {
+ public:
+  /// Forgets the pictures and the quads, and takes the screen's present shape.
+  void Initialize();
+  void SetSpriteHash(VimloUtility::PartType type, std::vector<Sprite> sprites);
+
+  /// Drops the last tick's quads.
+  void Delete() { _objects.clear(); }
+  /// A quad with an unknown picture or blend is dropped. `flags` are its part's.
+  void CreateObject(const vimlo::VimloObjectParameter& parameter, std::uint32_t flags);
+  std::span<const VimloObject> Objects() const { return _objects; }
+
+  void Draw(Painter& painter) override;
+
+ private:
+  VimloUtility::ByPart<std::vector<Sprite>> _spriteHash;
+  std::vector<VimloObject> _objects;
+  bool _is4x3 = false;
+};
+
+}  // namespace KELMO_APP::Scene::MelodyPlay
