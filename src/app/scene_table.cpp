@@ -8,6 +8,7 @@
 #include "startup/launch/subscription_ad_scene_material.h"
 #include "startup/make_user/make_user_scene_material.h"
 #include "startup/title/title_scene_material.h"
+#include "play/result/melody_play_result_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -31,6 +32,7 @@ std::vector<SceneRow> Scenes() {
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
+      {SceneCategory::MelodyPlayResult, MelodyPlayResult::MelodyPlayResultSceneMaterial::Build},
   };
 }
 

@@ -98,7 +98,7 @@ StampCardPanel& StampCardPanel::Build(Node& node, int page, const StampCardParam
 
   Node& clear = Kit::Group(node, "Clear");
   panel._clear = clear.Add<CanvasGroup>().SetBlocksRaycasts(false);
-  panel._backdrop = Kit::Flat(clear, Fill(), Palette::Night.WithAlpha(0.6f)).GetNode();
+  panel._backdrop = Kit::Flat(clear, Fill(), Palette::Night.WithAlpha(0.82f)).GetNode();
   Node& banner = Kit::Group(clear, "Banner", At({0, 44}, {}));
   Node& rays = Art(banner, "rays", At({}, {620, 620})).GetNode();
   RotateBy(rays, -360, 24).SetEase(Ease::Linear).SetLoops(Tween::Forever);

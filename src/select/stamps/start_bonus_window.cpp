@@ -38,6 +38,7 @@ void StartBonusWindow::Show() {
 }
 
 void StartBonusWindow::Close() {
+  if (_loadPanel->IsEnabled()) return;  // The back key reaches through the panel.
   SoundPlayer::PlayCancel();
   CountDecline();
   CloseAction();
