@@ -21,7 +21,7 @@ void Twinkle(Node& parent, Box box, float delay) {
 
 ResultGauge& ResultGauge::Build(Node& node) {
   auto& gauge = node.Add<ResultGauge>();
-  Node& track = Kit::Group(Kit::Chip(node, Fill({.right = 40}), Palette::Night), "Cells", Fill({14, 11, 44, 11}));
+  Node& track = Kit::Group(Kit::Chip(node, Fill({.right = 40}), Palette::Night), "Cells", Fill({14, 11, 52, 11}));
   for (int i = 0; i < GaugeGridCount; ++i) gauge._cells.emplace_back(Kit::Flat(track, Fill(), Palette::Indigo));
   gauge._clearLabel = Kit::Label(track, "クリア ▶", Fill(), Type::Right(Type::Strong(20, Palette::Gold))).GetNode();
 
