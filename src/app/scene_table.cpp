@@ -2,6 +2,7 @@
 #include "framework/scene/root_manager.h"
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
+#include "select/scene/melody_select_scene_material.h"
 #include "select/stamp_list/stamp_melody_list_scene_material.h"
 #include "startup/announcement/announcement_scene_material.h"
 #include "startup/launch/start_up_scene_material.h"
@@ -30,6 +31,7 @@ std::vector<SceneRow> Scenes() {
       {SceneCategory::MakeUser, Scene::MakeUser::MakeUserSceneMaterial::Build},
       {SceneCategory::Announcement, Scene::Announcement::AnnouncementSceneMaterial::Build},
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
+      {SceneCategory::MelodySelectV6, MelodySelectV6::MelodySelectV6SceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
       {SceneCategory::MelodyPlayResult, MelodyPlayResult::MelodyPlayResultSceneMaterial::Build},

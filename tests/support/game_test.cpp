@@ -8,6 +8,7 @@
 #include "data/save/save_cache_data.h"
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
+#include "framework/time/absolute_timer.h"
 #include "network/api/account/account_requests.h"
 #include "network/connection/network_connecter.h"
 #include "server/local_server.h"
@@ -56,6 +57,7 @@ Task<> LoadOrRegister() {
       .Connecting();
   if (!UserInformation::Property().IsUserKeyExist()) co_await Register();
   co_await StampUpdater::GetStampCard();
+  UserInformation::Instance().SetUpdateCheck(AbsoluteTimer::GetCurrentTime());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/graphics/sdl_support.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/wheel.h"
 #include "engine/window/frame_pacer.h"
 
 namespace engine {
@@ -75,6 +76,9 @@ void Window::Handle(const SDL_Event& event) {
       return Point(Mouse, event.type, {event.button.x + 0.5f, event.button.y + 0.5f});
     case SDL_MOUSEMOTION:
       return Point(Mouse, event.type, {event.motion.x + 0.5f, event.motion.y + 0.5f});
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y == 0) return;
+      return WheelArea::Post(-event.wheel.y, ToScreen({event.wheel.mouseX + 0.5f, event.wheel.mouseY + 0.5f}));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -113,9 +117,12 @@ void Window::Point(std::int64_t pointer, std::uint32_t eventType, Vec2 inWindow)
   if (slot == _pointers.end()) return;
   *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(pointer);
 
+  Input::Post({static_cast<int>(slot - _pointers.begin()), phase, ToScreen(inWindow)});
+}
+
+Vec2 Window::ToScreen(Vec2 inWindow) const {
   const Rect box = Letterbox(Size());
-  const Vec2 position = (Vec2{inWindow.x, Size().y - inWindow.y} - box.Min()) / box.Size() * Screen::Size();
-  Input::Post({static_cast<int>(slot - _pointers.begin()), phase, position});
+  return (Vec2{inWindow.x, Size().y - inWindow.y} - box.Min()) / box.Size() * Screen::Size();
 }
 
 Vec2 Window::Size() const {

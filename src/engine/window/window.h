@@ -30,6 +30,7 @@ class Window {
   void HandleWindow(int change);
   void HandleKey(const SDL_Event& event);
   void Point(std::int64_t pointer, std::uint32_t eventType, Vec2 inWindow);
+  Vec2 ToScreen(Vec2 inWindow) const;
   Vec2 Size() const;
 
   std::shared_ptr<SDL_Window> _window;

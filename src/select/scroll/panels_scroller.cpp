@@ -117,6 +117,13 @@ int FilterPanelsScrollerBase::SlotOf(const KelmoMelodyAttribute& melody, bool is
       .value_or(0);
 }
 
+void FilterPanelsScrollerBase::OnWheel(int notches) {
+  if (_rect->IsDrag()) return;
+  ClosePopup();
+  _rect->SetVelocity({});
+  _rect->MoveIndex(notches);
+}
+
 void FilterPanelsScrollerBase::BuildHeader() {
   _category->Show(
       CategoryIndexes(), [this] { return GetCenterPanelCategory(); }, [this](int key) { OnCategoryClick(key); });

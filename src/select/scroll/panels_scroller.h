@@ -113,6 +113,7 @@ class FilterPanelsScrollerBase : public PanelsScrollerBase {
   float GetPanelHeight(int actualIndex) const;
   int SlotOf(const KelmoMelodyAttribute& melody, bool isCheckGenre) const;
   void BuildHeader();
+  void OnWheel(int notches);
 
   Ref<CategoryHeader> _category;
   Ref<Node> _centerSlot;

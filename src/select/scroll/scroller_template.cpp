@@ -1,5 +1,6 @@
 #include "content/song/kelmo_core_common_constant.h"
 #include "data/user/user_information.h"
+#include "engine/input/wheel.h"
 #include "framework/style/kit.h"
 #include "select/scroll/panels_scroller.h"
 
@@ -123,6 +124,7 @@ void FilterPanelsScrollerBase::Dress(InfiniteScroll::Prototype row) {
   content.Add<SelectItemInfiniteScroll>(std::move(row), RowCount, 8, 7);
   _controller = content.Add<SelectItemScrollController>(_rect);
 
+  GetNode().Add<WheelArea>().OnTurn().Subscribe(*this, [this](int notches) { OnWheel(notches); });
   _centerSlot = Kit::Group(view, "Center", At({}, {}));
   _category = CategoryHeader::Build(Kit::Group(*this, "Tabs", TopBand(CategoryHeader::Height)));
 }
