@@ -42,7 +42,8 @@ void RegisterHighScoreCompleted() {
 
 void RegisterHighScoreCancel() {
   DialogHandler::ShowOKDialog(
-      "ハイスコアは引き継ぎコード発行で\nサーバ登録されます\n「ゲーム設定>引き継ぎコード発行」から\n引き継ぎコード発行をお試しください",
+      "ハイスコアは引き継ぎコード発行で\nサーバ登録されます\n「ゲーム設定>"
+      "引き継ぎコード発行」から\n引き継ぎコード発行をお試しください",
       UpdatedScore, DialogHandler::DefaultFontSize,
       SubMessage{"※サーバ登録が完了すると、ネームプレートにバチがつきます。", 50, 40});
 }
@@ -88,7 +89,8 @@ Task<> ScoreUpdateHandler::ScoreUpdateAsync() {
     RegisterHighScoreCompleted();
   } else {
     DialogHandler::ShowYesNoDialog(
-        "ランキングの仕様変更のため\n全楽曲のスコアデータをサーバに登録します\nサーバ登録には時間がかかる場合があります",
+        "ランキングの仕様変更のため\n全楽曲のスコアデータをサーバに登録します\nサーバ登録には時間がかかる場合がありま"
+        "す",
         RegisterHighScores, RegisterHighScoreCancel);
   }
 }

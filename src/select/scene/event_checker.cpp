@@ -43,13 +43,15 @@ void EventChecker::MoveEventScene(const std::string& eventId) {
   const EventListCacheAttribute* event = FindEvent(eventId);
   if (!event) return;
   _selectEvent = eventId;
-  if (!event->CanPlayable() || UserEventInformation::Property().HasPlayerStatus(eventId)) return NextSceneMove(NoDifficulty);
+  if (!event->CanPlayable() || UserEventInformation::Property().HasPlayerStatus(eventId))
+    return NextSceneMove(NoDifficulty);
   _eventDifficultySelect->SetEventId(eventId);
   _eventDifficultySelect->OpenDifficultySelectPanel();
 }
 
 void EventChecker::OnCreate() {
-  _eventDifficultySelect->SelectDifficultyObservable().Subscribe(*this, [this](int difficulty) { NextSceneMove(difficulty); });
+  _eventDifficultySelect->SelectDifficultyObservable().Subscribe(*this,
+                                                                 [this](int difficulty) { NextSceneMove(difficulty); });
 }
 
 const EventListCacheAttribute* EventChecker::FindEvent(const std::string& eventId) const {

@@ -131,7 +131,8 @@ void MelodySelectV6SceneMaterial::OnStart() {
 }
 
 void MelodySelectV6SceneMaterial::ShowExpiredMelodyDialog() {
-  if (!std::exchange(UserInformation::Property()._isFirstMelodySelectScene, true)) return SaveData::Instance().Save(false);
+  if (!std::exchange(UserInformation::Property()._isFirstMelodySelectScene, true))
+    return SaveData::Instance().Save(false);
   if (!_melodyListProvider->HasExpiredMelody()) return ShowStartBonusWindow();
   const Dialog::ExpiredMelodyListParameter expired(_melodyListProvider->ExpiredMelodyTitles(),
                                                    Owned([this] { ShowStartBonusWindow(); }));
@@ -158,12 +159,14 @@ void MelodySelectV6SceneMaterial::OnApplicationPause(bool paused) {
 Task<> MelodySelectV6SceneMaterial::CheckLoginDay() {
   // The app clock catches up with the time in the background at the next frame.
   co_await NextFrame();
-  if (co_await LoginChecker::Login(false)) RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::Announcement);
+  if (co_await LoginChecker::Login(false))
+    RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::Announcement);
 }
 
 void MelodySelectV6SceneMaterial::Filter(FilterAttribute filter) {
   UserProperty& user = UserInformation::Property();
-  if (std::exchange(user._filterAttribute, filter) != filter && user.SetSaveFilter(filter)) SaveData::Instance().Save(false);
+  if (std::exchange(user._filterAttribute, filter) != filter && user.SetSaveFilter(filter))
+    SaveData::Instance().Save(false);
   const bool isByStar =
       filter._difficultyFilter != DifficultyFilterKind::None && filter._difficultySort == DifficultySortKind::Star;
   user._sortKey = isByStar ? SortKind::Star : SortKind::Genre;
@@ -177,7 +180,8 @@ Task<> MelodySelectV6SceneMaterial::FilterOrderAsync(FilterAttribute filter) {
   co_await NextFrame();
   _asyncProcessor.Abort();
   Filter(filter);
-  if (_melodyListProvider->HasFilterMelodyAttribute()) _scroller->Rebuild(_melodyListProvider->FilterMelodyAttributes(), true, true);
+  if (_melodyListProvider->HasFilterMelodyAttribute())
+    _scroller->Rebuild(_melodyListProvider->FilterMelodyAttributes(), true, true);
   ShowList();
   _asyncProcessor.Run(_melodyListProvider->FilterMelodyAttributes());
 }
@@ -190,7 +194,8 @@ void MelodySelectV6SceneMaterial::ShowList() {
 }
 
 void MelodySelectV6SceneMaterial::UpdateFavorite(const KelmoMelodyAttribute& melody) const {
-  for (const MelodyList* list : {&_melodyListProvider->AllMelodyAttributes(), &_melodyListProvider->SubscriptionMelodyAttributes()}) {
+  for (const MelodyList* list :
+       {&_melodyListProvider->AllMelodyAttributes(), &_melodyListProvider->SubscriptionMelodyAttributes()}) {
     for (const MelodyRecord& entry : *list) {
       if (entry->MelodyId == melody.MelodyId) entry->IsFavorite = melody.IsFavorite;
     }

@@ -60,7 +60,9 @@ SceneTransitionHandler& SceneTransitionHandler::Build(Node& node) {
   auto& handler = node.Add<SceneTransitionHandler>();
   Node& row = Kit::Row(node, Fill(), 2, Anchor::Right);
   const auto sceneButton = [&](std::string label, std::string_view icon, Color color, SceneCategory scene) -> Node& {
-    return HeaderButton(row, std::move(label), icon, color).AddListener([&handler, scene] { handler.OnClickScene(scene); }).GetNode();
+    return HeaderButton(row, std::move(label), icon, color)
+        .AddListener([&handler, scene] { handler.OnClickScene(scene); })
+        .GetNode();
   };
   sceneButton("演奏設定", "drum", Palette::Amber, SceneCategory::MelodyPlaySettingV6);
   sceneButton("マイページ", "person", Palette::Blossom, SceneCategory::MyPage);
@@ -84,7 +86,8 @@ Dialog::NewApplicationDialog& Dialog::NewApplicationDialog::Build(Node& node) {
   Kit::Label(poster, "ZANTHORIC", At({120, -12}, {440, 84}), Type::Outlined(66, Palette::Gold));
   Kit::Label(body, "あたらしいアプリでも あそんでみてね！", BottomBand(48, 4), Type::Strong(32));
   dialog._closeButton = Kit::TextButton(buttons, "とじる", At({}, Kit::DialogButtonSize), Palette::Quiet, 36);
-  dialog._newApplicationButton = Kit::TextButton(buttons, "みにいく", At({}, Kit::DialogButtonSize), Palette::Amber, 36);
+  dialog._newApplicationButton =
+      Kit::TextButton(buttons, "みにいく", At({}, Kit::DialogButtonSize), Palette::Amber, 36);
   return dialog;
 }
 
@@ -92,7 +95,8 @@ EventChecker& EventChecker::Build(Node& node, Node& windows) {
   auto& checker = node.Add<EventChecker>();
   checker._sceneTitle = Kit::Label(node, "曲をえらぶ", Fill({.left = 20}), Type::Left(Type::Outlined(42))).GetNode();
   checker._bannerRow = Kit::Row(node, At(Anchor::Left, {}, BannerSize), BannerSpacing, Anchor::Left);
-  checker._eventDifficultySelect = BinaryTreeMelodySelect::EventDifficultySelect::Build(Kit::Group(windows, "EventDifficulty"));
+  checker._eventDifficultySelect =
+      BinaryTreeMelodySelect::EventDifficultySelect::Build(Kit::Group(windows, "EventDifficulty"));
   return checker;
 }
 
@@ -129,7 +133,8 @@ MelodySelectV6SceneMaterial& MelodySelectV6SceneMaterial::Build(Node& node) {
   scene._background = BackgroundHandler::Build(node, BackgroundPossession::Type::MelodySelect);
 
   Node& canvas = Kit::SceneCanvas(node, "UI");
-  canvas.Add<BackKeySubscriber>(BackKeySubscriber::Options{.action = ApplicationQuitConfirmation::OnApplicationQuitConfirmation});
+  canvas.Add<BackKeySubscriber>(
+      BackKeySubscriber::Options{.action = ApplicationQuitConfirmation::OnApplicationQuitConfirmation});
   Node& windows = Kit::SceneCanvas(node, "Windows", AttributeFlag::UI, 1);
   scene._canvas = windows;
 
@@ -140,24 +145,28 @@ MelodySelectV6SceneMaterial& MelodySelectV6SceneMaterial::Build(Node& node) {
   scene._filter = FilterButton(filters, "しぼりこみ", "filter", Palette::Gold);
   scene._filterIcon = Badge(*scene._filter, "Filtered", "check", Palette::Leaf);
   Node& scores = Kit::Group(side, "Scores", At(Anchor::Top, {0, -72}, ScoreHandler::Size));
-  scene._performanceCharacterHandler =
-      PerformanceCharacterHandler::BuildWithName(Kit::Group(side, "Character", At(Anchor::BottomLeft, {6, 50}, {196, 168})));
-  scene._stampCardHandler = StampCardHandler::Build(Kit::Group(side, "Stamps", At(Anchor::BottomRight, {-4, 60}, {112, 96})));
+  scene._performanceCharacterHandler = PerformanceCharacterHandler::BuildWithName(
+      Kit::Group(side, "Character", At(Anchor::BottomLeft, {6, 50}, {196, 168})));
+  scene._stampCardHandler =
+      StampCardHandler::Build(Kit::Group(side, "Stamps", At(Anchor::BottomRight, {-4, 60}, {112, 96})));
 
   Node& songs = Kit::Group(canvas, "Songs", Fill({SideWidth, Kit::HeaderHeight + 8, 6, 0}));
   scene._scroller = MelodyPanelsScroller::Build(songs, *scene._soundPlayer);
   scene._nonMelodyWindow = NoSongsPanel(songs);
-  auto& popup = MelodySelectDifficultySelectionPanel::Build(*scene._scroller, *scene._melodyListProvider, *scene._soundPlayer, scores, windows);
+  auto& popup = MelodySelectDifficultySelectionPanel::Build(*scene._scroller, *scene._melodyListProvider,
+                                                            *scene._soundPlayer, scores, windows);
   popup.Initialize([&scene](const KelmoMelodyAttribute& melody) { scene.UpdateFavorite(melody); });
   scene._scroller->SetPopup(popup);
 
   Node& header = Kit::HeaderBar(canvas);
   constexpr float MenuWidth = 6 * (MenuButtonSize.x + 2);
   scene._eventChecker = EventChecker::Build(Kit::Group(header, "Events", Fill({10, 0, MenuWidth + 16, 10})), windows);
-  scene._sceneTransitionHandler = SceneTransitionHandler::Build(Kit::Group(header, "Menu", At(Anchor::Right, {-6, 3}, {MenuWidth, MenuButtonSize.y})));
+  scene._sceneTransitionHandler = SceneTransitionHandler::Build(
+      Kit::Group(header, "Menu", At(Anchor::Right, {-6, 3}, {MenuWidth, MenuButtonSize.y})));
 
   scene._filterPanel = Common::FilterMelodySelect::Panel::FilterPanel::Build(windows.AddChild("Filter"));
-  scene._startBonusWindow = StartBonusWindow::Build(Kit::Group(windows, "StartBonus"), [&scene](bool isPause) { scene._soundPlayer->Pause(isPause); });
+  scene._startBonusWindow = StartBonusWindow::Build(Kit::Group(windows, "StartBonus"),
+                                                    [&scene](bool isPause) { scene._soundPlayer->Pause(isPause); });
   return scene;
 }
 

@@ -68,7 +68,8 @@ void SceneTransitionHandler::SetUnreadIcon() {
   const auto holdsUnreadPrize = [this](const InformationData& notice) {
     return _unreadInfos.contains(notice.info_id) && notice.prize_info.count > 0;
   };
-  _unreadIcon->SetActive(std::ranges::any_of(UserInformation::NoticeProperty().GetNotices(NoticeType::Notice), holdsUnreadPrize));
+  _unreadIcon->SetActive(
+      std::ranges::any_of(UserInformation::NoticeProperty().GetNotices(NoticeType::Notice), holdsUnreadPrize));
   _isClick = false;
 }
 

@@ -18,7 +18,9 @@ class SceneTransitionHandler : public Component {
   void OnCreate() override;
 
   bool TakePress() { return !std::exchange(_isClick, true); }
-  Action EndPress() { return Owned([this] { _isClick = false; }); }
+  Action EndPress() {
+    return Owned([this] { _isClick = false; });
+  }
 
   void OnClickScene(SceneCategory scene);
   void OnClickInformation();

@@ -8,7 +8,9 @@
 namespace KELMO_APP::Scene::MelodySelectV6::Contents::Scroll {
 namespace {
 
-bool IsOrdinary(const KelmoMelodyAttribute& melody) { return !KelmoMelodyCategoryExtractor::IsSpecialGenre(melody.Genre); }
+bool IsOrdinary(const KelmoMelodyAttribute& melody) {
+  return !KelmoMelodyCategoryExtractor::IsSpecialGenre(melody.Genre);
+}
 
 bool CanOpenCourseDialog() {
   const UserProperty& user = UserInformation::Property();
