@@ -3,13 +3,15 @@
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
 #include "select/scene/melody_select_scene_material.h"
+#include "play/calibration/timing_setting_scene_material.h"
+#include "play/result/melody_play_result_scene_material.h"
+#include "play/scene/melody_play_scene_material.h"
 #include "select/stamp_list/stamp_melody_list_scene_material.h"
 #include "startup/announcement/announcement_scene_material.h"
 #include "startup/launch/start_up_scene_material.h"
 #include "startup/launch/subscription_ad_scene_material.h"
 #include "startup/make_user/make_user_scene_material.h"
 #include "startup/title/title_scene_material.h"
-#include "play/result/melody_play_result_scene_material.h"
 
 namespace KELMO_APP::Wiring {
 namespace {
@@ -34,6 +36,8 @@ std::vector<SceneRow> Scenes() {
       {SceneCategory::MelodySelectV6, MelodySelectV6::MelodySelectV6SceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
+      {SceneCategory::MelodyPlay, MelodyPlay::MelodyPlaySceneMaterial::Build},
+      {SceneCategory::TimingSetting, Scene::TimingSetting::TimingSettingSceneMaterial::Build},
       {SceneCategory::MelodyPlayResult, MelodyPlayResult::MelodyPlayResultSceneMaterial::Build},
   };
 }
@@ -44,12 +48,16 @@ void RegisterScenes() {
   for (int number = 1; number < static_cast<int>(SceneCategory::SceneEnd); ++number) {
     const auto scene = static_cast<SceneCategory>(number);
     RootManager::Instance().AddScene(scene, [scene](Node& node) -> SceneControllerBase& {
-      return node.Add<SceneControllerBase>(scene, std::string(ToString(scene)));
+      const std::string path(ToString(scene));
+      if (scene == SceneCategory::MelodyPlay) return node.Add<MelodyPlay::MelodyPlaySceneController>(scene, path);
+      return node.Add<SceneControllerBase>(scene, path);
     });
   }
   for (const SceneRow& row : Scenes()) {
     Resources::Register(SceneControllerBase::ResourcePathOf(ToString(row.scene)), row.material);
   }
+  Resources::Register(SceneControllerBase::ResourcePathOf(MelodyPlay::MelodyPlaySceneController::MaterialPath4x3),
+                      MelodyPlay::MelodyPlaySceneMaterial::Build4x3);
 }
 
 }  // namespace KELMO_APP::Wiring

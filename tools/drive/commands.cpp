@@ -153,6 +153,7 @@ constexpr Command Commands[] = {
     {"drag",       "X1 Y1 X2 Y2", Drag},
     {"key",        "NAME",        [](Driver& d, Line& l) { d.Key(l.Rest()); }},
     {"type",       "TEXT",        [](Driver& d, Line& l) { d.Type(l.Rest()); }},
+    {"drum",       "[OFFSET_MS]", [](Driver& d, Line& l) { d.Drum(l.IsEmpty() ? 0 : static_cast<float>(l.Number())); }},
     {"wait-scene", "NAME",        WaitScene},
     {"wait-text",  "TEXT",        [](Driver& d, Line& l) { d.WaitText(l.Rest()); }},
     {"wait-gone",  "TEXT",        [](Driver& d, Line& l) { d.WaitTextGone(l.Rest()); }},

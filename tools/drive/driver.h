@@ -66,6 +66,10 @@ class Driver {
   /// By SDL's name: "Escape" is the back key.
   void Key(const std::string& name);
   void Type(const std::string& text);
+  /// Plays the running chart by touches, that late against the music, until the scene changes.
+  void Drum(float offsetMs = 0);
+  /// The same until the test holds, which is tried once a frame.
+  void DrumUntil(const std::function<bool()>& test, float offsetMs = 0);
 
   // The screen
 

@@ -40,6 +40,7 @@ class KelmoCoreHandler : public SingletonComponent<KelmoCoreHandler> {
   bool IsActive() const { return _isStart && GetNode().IsActiveInTree(); }
   /// Whether the drum sounds even while the chart does not run.
   void SetInputActive(bool active) { _isInputActive = active; }
+  float Delay() const { return _delay; }
   void SetDelay(float delay) { _delay = delay; }
   void SetInput(int bits) { _input |= bits; }
 

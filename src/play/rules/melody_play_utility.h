@@ -35,7 +35,6 @@ struct MelodyPlayUtility {
   enum class CourseType { Easy, Normal, Hard, Maniac, Max };
   enum class PerformanceLevel { High, Medium, Low };
   enum class EffectType { Line, Note, Course };
-  enum class ExternalDevice { None };
 
   static constexpr float FrameToTimer = 1000;
   static constexpr float DefaultTempo = 89;
@@ -80,6 +79,9 @@ struct MelodyPlayUtility {
     if (isDouble) return 0.92f;
     return ApplicationScreenThrottle::ScreenRatio() <= 1.5f ? 1.2f : 1.07f;
   }
+
+  /// A timing offset in steps, as the player sees it: "+05", "-12".
+  static std::string TimingText(int steps) { return fmt::format("{:+03}", steps); }
 
   /// How much taller than the design a canvas of the design's width is.
   static int GetSpace() {
