@@ -171,8 +171,8 @@ Task<> MelodySelectDifficultySelectionPanel::WaitAdCompleteAsync() {
   co_await WaitUntil([&] { return adverts.IsRewardClose(); });
 
   StampCardRecordProperty& record = SaveStampRecord::Property();
+  record._isAdUnreadBoost = false;
   if (adverts.IsRewardGet()) {
-    record._isAdUnreadBoost = false;
     record._isBoostStamp = true;
     LogBoost(StampEventType::CompleteRewardBoost);
   } else {
