@@ -10,10 +10,11 @@ constexpr float TitleWidth = 240;
 constexpr int SortingOrder = 50;
 
 Node& AddMask(Node& row) {
-  Image& mask = Kit::Plate(row, Fill({TitleWidth + 14, 8, 8, 8}), Palette::Sand);
-  mask.SetRaycastTarget(true);
-  Kit::Label(mask, "むずかしさをえらぶと使えるよ", Fill(Insets::Sides(12, 4)), Type::Body(24, Palette::Wood));
-  return mask.GetNode();
+  Node& mask = Kit::Group(row, "Mask");
+  mask.Add<DummyTarget>();
+  Image& plate = Kit::Plate(mask, Fill({TitleWidth + 14, 8, 8, 8}), Palette::Sand);
+  Kit::Label(plate, "むずかしさをえらぶと使えるよ", Fill(Insets::Sides(12, 4)), Type::Body(24, Palette::Wood));
+  return mask;
 }
 
 }  // namespace

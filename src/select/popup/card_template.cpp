@@ -12,7 +12,9 @@ using Card = MelodyDifficultySelectionPanel;
 constexpr std::array CourseNames{"Easy", "Normal", "Hard", "Mania", "Max"};
 constexpr Vec2 CourseSize{144, 116};
 constexpr Vec2 TitleEndPosition{0, 65};
-constexpr Vec2 DaysLeftPosition{-378, 0};
+constexpr Vec2 DaysLeftStartPosition{-378, 0};
+/// Up on the corner, clear of the first course.
+constexpr Vec2 DaysLeftEndPosition{-372, 128};
 constexpr Vec2 NewStartPosition{310, 12};
 constexpr Vec2 NewEndPosition{353, 100};
 
@@ -34,12 +36,6 @@ Node& AddRecommendLook(Image& body) {
   return look;
 }
 
-Node& AddNewMark(Node& node) {
-  Image& mark = Kit::Chip(node, At({}, {84, 36}), Palette::Coral);
-  Kit::Label(mark, "NEW", Fill({.bottom = 2}), Type::Outlined(22));
-  return mark.GetNode().SetRotation(-8);
-}
-
 DifficultyStar AddStars(Node& face) {
   DifficultyStar level;
   Image& track = Kit::Plate(face, BottomBand(18, 3, -2), Palette::Indigo);
@@ -48,8 +44,7 @@ DifficultyStar AddStars(Node& face) {
     level.stars.at(i) = star.Add<Image>(DifficultyArt::Star());
     level.stars.at(i)->SetColor(Palette::Gold);
   }
-  Kit::Group(face, "Star", At({5, -6}, {26, 26})).Add<Image>(DifficultyArt::Star()).SetColor(Palette::Gold);
-  level.starCount = Kit::Label(face, "", At({40, -5}, {44, 44}), Type::Strong(36));
+  level.starCount = Kit::Label(face, "", At({3, -5}, {40, 44}), Type::Strong(36));
   return level;
 }
 
@@ -58,8 +53,8 @@ DifficultyStar AddStars(Node& face) {
 MelodyDifficultyPanel& MelodyDifficultyPanel::Build(Node& node, MelodyDifficulty difficulty, Action onClick) {
   auto& panel = node.Add<MelodyDifficultyPanel>();
   panel._difficulty = difficulty;
-  Image& frame = Kit::Chip(node, Fill(Insets::All(-5)), Palette::Gold);
-  Blink(Kit::Plate(frame, Fill(Insets::All(3)), Color::White()));
+  Image& frame = Kit::Plate(node, Fill(Insets::All(-6)), Palette::Gold);
+  Blink(Kit::Plate(frame, Fill(), Color::White()));
   panel._selectFrame = frame.GetNode();
 
   const std::string name = fmt::format("Course_{}", CourseNames.at(static_cast<std::size_t>(difficulty)));
@@ -72,10 +67,12 @@ MelodyDifficultyPanel& MelodyDifficultyPanel::Build(Node& node, MelodyDifficulty
   DifficultyArt::ShowName(Kit::Label(band, "", Fill({4, 0, 4, 2}), nameStyle), difficulty);
 
   panel._difficultyStar = AddStars(face);
-  Kit::Group(face, "Symbol", At({-37, -6}, {50, 50})).Add<Image>(DifficultyArt::Symbol(difficulty));
-  panel._branch = Kit::Group(face, "Branch", At(Anchor::TopRight, {14, 16}, {30, 30}));
+  Kit::Group(face, "Symbol", At({-40, -6}, {48, 48})).Add<Image>(DifficultyArt::Symbol(difficulty));
+  panel._branch = Kit::Group(face, "Branch", At(Anchor::TopRight, {13, 14}, {28, 28}));
   panel._branch->Add<Image>(DifficultyArt::Branch());
-  panel._crown = Kit::Group(face, "Crown", At(Anchor::TopLeft, {-22, 20}, {42, 42})).SetRotation(16).Add<Image>();
+  const Box crown = At({44, -6}, {40, 40});
+  Kit::Group(face, "CrownPlace", crown).Add<Image>(DifficultyArt::CrownSprite(Crown::NoClear));
+  panel._crown = Kit::Group(face, "Crown", crown).Add<Image>();
   return panel;
 }
 
@@ -104,12 +101,14 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
   Kit::Icon(Kit::FaceOf(*contents._max), "refresh", At({-26, 0}, {34, 34}));
   contents._maxIcon = Kit::Group(Kit::FaceOf(*contents._max), "Symbol", At({19, 0}, {46, 46})).Add<Image>();
 
-  const Vec2 rowSize{4 * CourseSize.x + 18, CourseSize.y};
-  contents._difficultyPanel = Kit::Row(controls, At(Anchor::BottomLeft, {22, 14}, rowSize), 6, Anchor::Left);
+  // A dark tray makes the buttons stand out on any category's colour.
+  Kit::Plate(controls, BottomBand(CourseSize.y + 14, 7, 7), Palette::Night.WithAlpha(0.9f));
+  const Vec2 rowSize{4 * CourseSize.x + 24, CourseSize.y};
+  contents._difficultyPanel = Kit::Row(controls, At(Anchor::BottomLeft, {16, 14}, rowSize), 8, Anchor::Left);
   contents._actionHolder = Kit::Group(controls, "Action", At(Anchor::BottomRight, {-14, 14}, {130, CourseSize.y}));
 
-  contents._daysLeftOwner = DaysLeftOwner::Build(Kit::Group(node, "DaysLeft", At(DaysLeftPosition, {})));
-  contents._new = AddNewMark(node);
+  contents._daysLeftOwner = DaysLeftOwner::Build(Kit::Group(node, "DaysLeft", At({}, {})));
+  contents._new = Kit::Picture(node, "Select/list/new", At({}, {})).GetNode();
   return contents;
 }
 
@@ -125,6 +124,7 @@ void DifficultySelectionContentsPanel::SetPanelAnimation(float openness) {
   ContentsPanel::SetPanelAnimation(openness);
   const Vec2 lift{0, _subTitle->GetText().empty() ? 3.f : 13.f};
   _melodyTitle->SetPosition((TitleEndPosition + lift) * openness);
+  _daysLeftOwner->GetNode().SetPosition(Lerp(DaysLeftStartPosition, DaysLeftEndPosition, openness));
   _new->SetPosition(Lerp(NewStartPosition, NewEndPosition, openness));
 }
 
@@ -135,7 +135,7 @@ RandomContentsPanel& RandomContentsPanel::Build(Node& node, Action onClickPick) 
 
   Node& controls = Kit::Group(node, "Controls", At({}, Card::OpenSize));
   contents._canvasGroup = controls.Add<CanvasGroup>();
-  Kit::MenuButton(controls, "おまかせ！", "dice", At({0, -46}, {280, 88}), Palette::Coral)
+  Kit::MenuButton(controls, "おまかせ！", "dice", At({0, -46}, {280, 88}), Palette::Cream)
       .AddListener(std::move(onClickPick));
   for (const float side : {-1.f, 1.f}) {
     Node& die = Kit::Icon(controls, "dice", At({side * 270, -30}, {104, 104})).GetNode().SetRotation(side * 14);

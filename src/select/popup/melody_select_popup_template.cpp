@@ -11,7 +11,7 @@ namespace {
 
 /// Lies under the start button, and so shows until a course is chosen.
 void AddHint(Node& holder) {
-  Image& hint = Kit::Plate(holder, Fill(Insets::All(4)), Palette::Night.WithAlpha(0.78f));
+  Node& hint = Kit::Group(holder, "Hint", Fill(Insets::All(4)));
   Kit::Label(hint, "むずかしさを\nえらんでね", Fill({3, 46, 3, 8}), Type::Strong(20, Palette::Cream));
   Node& arrow = Kit::Icon(hint, "left", At({6, 28}, {36, 36}), Palette::Gold).GetNode();
   MoveXTo(arrow, -8, 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
@@ -35,7 +35,7 @@ MelodySelectDifficultySelectionPanel& MelodySelectDifficultySelectionPanel::Buil
   auto& contents = *panel._difficultySelectionPanel;
   contents.FavoriteButton().AddListener([&panel] { panel.OnClickFavorite(); });
   AddHint(contents.ActionHolder());
-  Button& next = Kit::Dress(Kit::Group(contents.ActionHolder(), "Start"), Palette::Coral);
+  Button& next = Kit::Dress(Kit::Group(contents.ActionHolder(), "Start"), Palette::Amber);
   panel._nextButton = next.AddListener([&panel] { panel.OnClickNext(); }).GetNode();
   panel._startMark = contents.AddActionMark(next, "drum", "スタート");
   panel._lockedMark = contents.AddActionMark(next, "lock", "ロック");

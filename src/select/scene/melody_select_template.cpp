@@ -133,7 +133,7 @@ MelodySelectV6SceneMaterial& MelodySelectV6SceneMaterial::Build(Node& node) {
   scene._background = BackgroundHandler::Build(node, BackgroundPossession::Type::MelodySelect);
 
   Node& canvas = Kit::SceneCanvas(node, "UI");
-  canvas.Add<BackKeySubscriber>(
+  auto& backKey = canvas.Add<BackKeySubscriber>(
       BackKeySubscriber::Options{.action = ApplicationQuitConfirmation::OnApplicationQuitConfirmation});
   Node& windows = Kit::SceneCanvas(node, "Windows", AttributeFlag::UI, 1);
   scene._canvas = windows;
@@ -157,6 +157,7 @@ MelodySelectV6SceneMaterial& MelodySelectV6SceneMaterial::Build(Node& node) {
                                                             *scene._soundPlayer, scores, windows);
   popup.Initialize([&scene](const KelmoMelodyAttribute& melody) { scene.UpdateFavorite(melody); });
   scene._scroller->SetPopup(popup);
+  backKey.SetBackKeyLock([&popup] { return popup.IsBusy(); });
 
   Node& header = Kit::HeaderBar(canvas);
   constexpr float MenuWidth = 6 * (MenuButtonSize.x + 2);

@@ -11,7 +11,8 @@ constexpr std::array ItemNames{"良", "可", "不可", "コンボ", "連打", "�
 Text& AddCourseRow(Node& column, MelodyDifficulty difficulty) {
   Image& row = Kit::Plate(column, TopBand(31), DifficultyArt::Tint(difficulty));
   Kit::Group(row, "Symbol", At(Anchor::Left, {8, 0}, {32, 32})).Add<Image>(DifficultyArt::Symbol(difficulty));
-  return Kit::Label(row, "", Fill({56, 0, 14, 0}), Type::Right(Type::Strong(24)));
+  DifficultyArt::ShowName(Kit::Label(row, "", Fill({.left = 44}), Type::Left(Type::Body(20))), difficulty);
+  return Kit::Label(row, "", Fill({148, 0, 12, 0}), Type::Right(Type::Strong(24)));
 }
 
 Text& AddItem(Node& panel, int index) {

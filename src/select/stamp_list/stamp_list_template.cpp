@@ -9,7 +9,7 @@ constexpr float SideWidth = 316;
 
 /// Lies under the download button, and so shows where there is none.
 void AddHint(Node& holder) {
-  Image& hint = Kit::Plate(holder, Fill(Insets::All(4)), Palette::Night.WithAlpha(0.78f));
+  Node& hint = Kit::Group(holder, "Hint", Fill(Insets::All(4)));
   Kit::Icon(hint, "stamp", At({0, 26}, {44, 44}), Palette::Blossom);
   Kit::Label(hint, "スタンプで\nもらえるよ", Fill({3, 50, 3, 6}), Type::Strong(20, Palette::Cream));
 }

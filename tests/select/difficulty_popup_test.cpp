@@ -1,0 +1,264 @@
+#include <fstream>
+
+#include "content/song/kelmo_core_common_constant.h"
+#include "content/song/kelmo_cpk_loader.h"
+#include "content/song/melody_cpk_checker.h"
+#include "data/save/side_files.h"
+#include "data/user/user_information.h"
+#include "engine/audio/audio.h"
+#include "network/adverts/admob_reader.h"
+#include "platform/services/advert_service.h"
+#include "platform/services/remote_config_service.h"
+#include "network/remote_config/firebase_remote_config_handler.h"
+#include "server/local_server.h"
+#include "select/download/song_download_executors.h"
+#include "tests/support/game_test.h"
+
+namespace KELMO_APP {
+namespace {
+
+/// What the play scene was given.
+struct HandedOver {
+  std::string melodyId;
+  MelodyDifficulty difficulty = MelodyDifficulty::Easy;
+  int options = 0;
+
+  bool operator==(const HandedOver&) const = default;
+};
+
+class PlaySceneSpy : public SceneMaterialBase {
+  Task<> Materialize() override {
+    EXPECT_EQ(_parameters.size(), 4u);
+    EXPECT_FALSE(_parameters.at(2).As<std::shared_ptr<KelmoMelodyAttribute>>().value()->MusicScores.empty());
+    App::Get<HandedOver>() = {_parameters[0].As<std::shared_ptr<KelmoCPKLoader>>().value()->MelodyId(),
+                              _parameters[1].As<MelodyDifficulty>().value(), _parameters.at(3).As<int>().value()};
+    co_return;
+  }
+};
+
+struct DifficultyPopup : GameTest {
+  DifficultyPopup() {
+    Resources::Register(SceneControllerBase::ResourcePathOf(ToString(SceneCategory::MelodyPlay)),
+                        [](Node& node) -> Component& { return node.Add<PlaySceneSpy>(); });
+    Configure(RemoteConfigType::AdRewardBonusEnabled, 0);
+  }
+
+  static void Configure(RemoteConfigType type, int value) {
+    App::Get<platform::RemoteConfigService>().overrides[FirebaseRemoteConfigHandler::KeyOf(type)] = value;
+  }
+  void OpenOn(std::string melodyId, TabState tab = TabState::Normal) {
+    UserProperty& user = UserInformation::Property();
+    user._isNewApplicationDialog = true;
+    user._melodyId = std::move(melodyId);
+    user._tabState = tab;
+    Open(SceneCategory::MelodySelectV6);
+  }
+  void StartCourse(const std::string& course = "Course_Easy") {
+    driver.Tap(course);
+    driver.Tap("Start");
+  }
+  HandedOver WaitForPlay() {
+    driver.WaitScene(SceneCategory::MelodyPlay);
+    return App::Get<HandedOver>();
+  }
+  void WaitForCue(const std::string& part) {
+    const auto matches = [&](const std::string& cue) { return cue.find(part) != std::string::npos; };
+    driver.WaitUntil([&] { return std::ranges::any_of(Audio::Instance().TakeHistory(), matches); }, part);
+  }
+  void Slide(const std::string& arrow) {
+    driver.Tap(arrow);
+    driver.Seconds(0.3);
+  }
+};
+
+TEST_F(DifficultyPopup, TheSecondTapOnACourseDownloadsTheSongAndHandsItOver) {
+  UserInformation::MelodyPlayOptionProperty().Options = 17;
+  // An initial song, one of the catalogue, and a recommendation.
+  for (const auto& [id, tab] : {std::pair("ramune", TabState::Normal), {"kingyo", TabState::Normal}, {"neon", TabState::Recommend}}) {
+    OpenOn(id, tab);
+    EXPECT_FALSE(driver.CanTap("Start"));
+    driver.Tap("Course_Hard");
+    driver.Tap("Course_Normal");
+    EXPECT_FALSE(MelodyCPKChecker::IsExistCPK(id));
+    driver.Tap("Course_Normal");
+    EXPECT_EQ(WaitForPlay(), (HandedOver{id, MelodyDifficulty::Normal, 17}));
+    EXPECT_EQ(UserInformation::Property()._tabState, tab);
+  }
+  Relaunch();
+  EXPECT_THAT(UserInformation::DownloadMelodyProperty().GetAllMelodyIds(), testing::UnorderedElementsAre("ramune", "kingyo", "neon"));
+  for (const char* id : {"ramune", "kingyo", "neon"}) EXPECT_TRUE(MelodyCPKChecker::IsEnabledCPK(id)) << id;
+}
+
+TEST_F(DifficultyPopup, TheChoiceAndItsRecordFollowTheSwitchToTheHiddenCourse) {
+  auto& scores = UserInformation::HiScoreProperty();
+  scores.SetHiScore({.Name = "raijin", .Course = 3, .Options = 2 + 4 + 16 + 64, .Score = 1054320, .Perfect = 765, .Good = 21, .MaxCombo = 786, .Barrage = 43, .IsClear = true, .IsFullCombo = true});
+  scores.SetHiScore({.Name = "raijin", .Course = 4, .Score = 98760});
+  InstallSong("raijin");
+  OpenOn("raijin");
+  driver.Tap("いいえ");  // The offer to register these scores.
+  driver.Tap("ＯＫ");
+  driver.WaitControl("Course_Mania");
+  EXPECT_TRUE(driver.HasText("1054320") && driver.HasText("98760"));
+
+  driver.Tap("Course_Mania");
+  EXPECT_TRUE(driver.HasText("765") && !driver.HasText("98760"));
+  driver.Tap("ChangeMax");
+  EXPECT_TRUE(driver.HasText("98760") && !driver.CanTap("Course_Mania"));
+
+  driver.Tap("Start");
+  driver.Seconds(1.9);
+  EXPECT_FALSE(RootManager::Instance().IsLoadingScreenUp()) << "the start voice is still sounding";
+  EXPECT_EQ(WaitForPlay().difficulty, MelodyDifficulty::Max);
+}
+
+TEST_F(DifficultyPopup, AFailedStartGivesBackThePreviewAndTheBackKeyAndAnEvictedSongComesAgain) {
+  InstallSong("kingyo");
+  OpenOn("kingyo");
+  WaitForCue("kingyo");
+  driver.Tap("Course_Easy");
+  std::ofstream(MelodyCPKChecker::GetFilePath("kingyo")) << "damaged";
+  driver.Tap("Start");
+  driver.Seconds(1);
+  MelodyDownloadExecutorBase::DeleteMelody("kingyo");
+  driver.WaitText("システムエラーが発生しました。");
+  WaitForCue("jingle_setting/bgm");
+  driver.Tap("ＯＫ");
+  driver.WaitControl("Start");
+  driver.Key("Escape");
+  driver.Tap("いいえ");
+
+  driver.SetNetwork(false);
+  driver.Tap("Start");
+  driver.WaitText("通信環境をご確認ください。");
+  driver.Tap("ＯＫ");
+  driver.SetNetwork(true);
+  driver.Tap("Start");
+  EXPECT_EQ(WaitForPlay().melodyId, "kingyo");
+}
+
+TEST_F(DifficultyPopup, AnAuditionPlaysOnceAndDoesNotHinderAStart) {
+  const auto hasExcerpt = [] { return std::filesystem::exists(KelmoCoreCommonConstant::AuditionMelodyFilePath()); };
+  OpenOn("kitsune");
+  driver.Tap("試聴");
+  WaitForCue("kitsune/kitsune");
+  driver.WaitUntil(std::not_fn(hasExcerpt), "the excerpt's end");
+
+  driver.Tap("試聴");
+  WaitForCue("kitsune/kitsune");
+  StartCourse();
+  EXPECT_EQ(WaitForPlay().melodyId, "kitsune");
+  EXPECT_FALSE(hasExcerpt());
+}
+
+TEST_F(DifficultyPopup, ADragThatStartsOnACourseTurnsTheListInsteadOfChoosing) {
+  OpenOn("ramune");
+  driver.Tap("Course_Easy");
+  const Vec2 course = driver.WaitControl("Course_Easy").rect.Center();
+  driver.Drag(course, course - Vec2{0, 90}, 15, 10);
+  driver.WaitControl("Course_Easy");
+  EXPECT_FALSE(driver.CanTap("Start"));
+  StartCourse();
+  EXPECT_NE(WaitForPlay().melodyId, "ramune");
+}
+
+TEST_F(DifficultyPopup, AtTheLimitAFavouriteCanBeDroppedButNoneAdded) {
+  auto& favorites = UserInformation::FavoriteMelodyProperty();
+  OpenOn("ramune");
+  driver.Tap("Favorite");
+  EXPECT_TRUE(favorites.IsFavorite("ramune"));
+  while (favorites.CanSave()) favorites.AddFavorite(std::to_string(favorites.Favorites().size()));
+  driver.Tap("Favorite");
+  EXPECT_FALSE(favorites.IsFavorite("ramune"));
+
+  favorites.AddFavorite("another");
+  driver.Tap("Favorite");
+  driver.WaitText("お気に入り登録は100曲までです。");
+  EXPECT_FALSE(favorites.IsFavorite("ramune"));
+}
+
+TEST_F(DifficultyPopup, TheRandomPickLandsOnAFilteredSongInItsOwnTab) {
+  InstallSong("neon");
+  UserInformation::Property()._filterAttribute._isDownloaded = true;
+  OpenOn("randomselect", TabState::Recommend);
+  driver.Tap("おまかせ！");
+  StartCourse();
+  EXPECT_EQ(WaitForPlay().melodyId, "neon");
+  EXPECT_EQ(UserInformation::Property()._tabState, TabState::Normal);
+}
+
+TEST_F(DifficultyPopup, EveryAnswerToTheBoostOfferStartsThePlayButOnlyAWatchedAdvertBoostsIt) {
+  using enum platform::AdvertOutcome;
+  struct Case {
+    const char* answer;
+    platform::AdvertOutcome advert;
+    bool isBoosted;
+    int declines;
+  };
+  InstallSong("ramune");
+  for (const Case& each : {Case{"動画を見る", Finished, true, 0}, {"動画を見る", Skipped, false, 1}, {"そのまま演奏", Finished, false, 2}}) {
+    OpenOn("ramune");
+    // Two stamps short of the second page's end, the offer is certain.
+    UserInformation::StampCardProperty().Cards = {{.Max = 5, .Count = 5, .IsDownload = true}, {.Max = 10, .Count = 8}};
+    Configure(RemoteConfigType::AdRewardBoostEnabled, 1);
+    driver.WaitUntil([] { return AdmobReader::Instance().IsLoadedReward(); }, "an advert");
+    App::Get<platform::AdvertService>().nextOutcome = each.advert;
+    StartCourse();
+    driver.Tap(each.answer);
+    WaitForPlay();
+    EXPECT_EQ(SaveStampRecord::Property()._isBoostStamp, each.isBoosted);
+    EXPECT_EQ(SaveStampRecord::Property()._noSelectNumberBoost, each.declines);
+  }
+}
+
+using CollaboPack = GameTest;
+
+TEST_F(CollaboPack, ItsSongIsOwnedUntilTheCollaborationEndsEvenIfItWasClaimedBefore) {
+  const auto archive = ContentRoot() / "server/songs/minuet.cpk";
+  const auto song = std::make_shared<Scene::RecommendMelodyAttribute>(RecommendMelodyData{.id = "minuet"}, std::filesystem::file_size(archive), false, true);
+  song->EndDate = "20991231000000";
+  driver.Server().Inject({.target = "pack_claim", .code = 301});
+  driver.Server().Inject({.target = "pack_song_address", .body = fmt::format(R"({{"code":"0","entry":{{"url":"{}/songs/minuet.cpk"}}}})", driver.Server().Url())});
+
+  MelodyDownloader& downloader = Instantiate(MelodyDownloaderTemplate, RootManager::Instance().GetNode());
+  auto& executor = downloader.GetNode().Add<Scene::MelodySelectV6::MelodyDownloadExecutor>(downloader);
+  ASSERT_TRUE(driver.Await(executor.DownloadCollaboPack(song)));
+
+  Relaunch();
+  const auto owned = UserInformation::PackMelodyProperty().GetPackMelody(song->MelodyId);
+  ASSERT_TRUE(owned && owned->IsCollaboMelody());
+  EXPECT_EQ(owned->ExpirationDate(), song->EndDate);
+  EXPECT_TRUE(MelodyCPKChecker::IsEnabledCPK(song->MelodyId));
+}
+
+using FilterWindow = DifficultyPopup;
+
+TEST_F(FilterWindow, OnlyADecisionAppliesAndTheSortNeedsADifficulty) {
+  using namespace Scene::Common::FilterMelodySelect;
+  FilterAttribute& inForce = UserInformation::Property()._filterAttribute;
+  OpenOn("ramune");
+  driver.Tap("しぼりこみ");
+  Slide("クリア状況.Left");
+  EXPECT_FALSE(driver.CanTap("ならびかた.Right"));
+  driver.Key("Escape");
+  driver.Tap("しぼりこみ");
+  EXPECT_TRUE(inForce.IsDefault());
+
+  Slide("むずかしさ.Left");
+  Slide("ならびかた.Right");
+  Slide("クリア状況.Right");
+  driver.Tap("けってい");
+  driver.Tap("しぼりこみ");
+  EXPECT_EQ(inForce, FilterAttribute(false, DifficultyFilterKind::Max, DifficultySortKind::Star, ClearFilterKind::Unplayed, false, false));
+
+  // A reset in mid-slide leaves the selector working.
+  driver.Tap("お気に入り.Right");
+  driver.Tap("リセット");
+  Slide("ダウンロード済み.Right");
+  Slide("お気に入り.Right");
+  driver.Tap("けってい");
+  driver.WaitControl("しぼりこみ");
+  EXPECT_EQ(inForce, FilterAttribute(false, {}, {}, {}, true, true));
+}
+
+}  // namespace
+}  // namespace KELMO_APP
