@@ -7,11 +7,11 @@
 #include "data/user/user_information.h"
 #include "engine/audio/audio.h"
 #include "network/adverts/admob_reader.h"
+#include "network/remote_config/firebase_remote_config_handler.h"
 #include "platform/services/advert_service.h"
 #include "platform/services/remote_config_service.h"
-#include "network/remote_config/firebase_remote_config_handler.h"
-#include "server/local_server.h"
 #include "select/download/song_download_executors.h"
+#include "server/local_server.h"
 #include "tests/support/game_test.h"
 
 namespace KELMO_APP {
@@ -74,7 +74,8 @@ struct DifficultyPopup : GameTest {
 TEST_F(DifficultyPopup, TheSecondTapOnACourseDownloadsTheSongAndHandsItOver) {
   UserInformation::MelodyPlayOptionProperty().Options = 17;
   // An initial song, one of the catalogue, and a recommendation.
-  for (const auto& [id, tab] : {std::pair("ramune", TabState::Normal), {"kingyo", TabState::Normal}, {"neon", TabState::Recommend}}) {
+  for (const auto& [id, tab] :
+       {std::pair("ramune", TabState::Normal), {"kingyo", TabState::Normal}, {"neon", TabState::Recommend}}) {
     OpenOn(id, tab);
     EXPECT_FALSE(driver.CanTap("Start"));
     driver.Tap("Course_Hard");
@@ -85,13 +86,23 @@ TEST_F(DifficultyPopup, TheSecondTapOnACourseDownloadsTheSongAndHandsItOver) {
     EXPECT_EQ(UserInformation::Property()._tabState, tab);
   }
   Relaunch();
-  EXPECT_THAT(UserInformation::DownloadMelodyProperty().GetAllMelodyIds(), testing::UnorderedElementsAre("ramune", "kingyo", "neon"));
+  EXPECT_THAT(UserInformation::DownloadMelodyProperty().GetAllMelodyIds(),
+              testing::UnorderedElementsAre("ramune", "kingyo", "neon"));
   for (const char* id : {"ramune", "kingyo", "neon"}) EXPECT_TRUE(MelodyCPKChecker::IsEnabledCPK(id)) << id;
 }
 
 TEST_F(DifficultyPopup, TheChoiceAndItsRecordFollowTheSwitchToTheHiddenCourse) {
   auto& scores = UserInformation::HiScoreProperty();
-  scores.SetHiScore({.Name = "raijin", .Course = 3, .Options = 2 + 4 + 16 + 64, .Score = 1054320, .Perfect = 765, .Good = 21, .MaxCombo = 786, .Barrage = 43, .IsClear = true, .IsFullCombo = true});
+  scores.SetHiScore({.Name = "raijin",
+                     .Course = 3,
+                     .Options = 2 + 4 + 16 + 64,
+                     .Score = 1054320,
+                     .Perfect = 765,
+                     .Good = 21,
+                     .MaxCombo = 786,
+                     .Barrage = 43,
+                     .IsClear = true,
+                     .IsFullCombo = true});
   scores.SetHiScore({.Name = "raijin", .Course = 4, .Score = 98760});
   InstallSong("raijin");
   OpenOn("raijin");
@@ -195,7 +206,9 @@ TEST_F(DifficultyPopup, EveryAnswerToTheBoostOfferStartsThePlayButOnlyAWatchedAd
     int declines;
   };
   InstallSong("ramune");
-  for (const Case& each : {Case{"動画を見る", Finished, true, 0}, {"動画を見る", Skipped, false, 1}, {"そのまま演奏", Finished, false, 2}}) {
+  for (const Case& each : {Case{"動画を見る", Finished, true, 0},
+                           {"動画を見る", Skipped, false, 1},
+                           {"そのまま演奏", Finished, false, 2}}) {
     OpenOn("ramune");
     // Two stamps short of the second page's end, the offer is certain.
     UserInformation::StampCardProperty().Cards = {{.Max = 5, .Count = 5, .IsDownload = true}, {.Max = 10, .Count = 8}};
@@ -214,10 +227,13 @@ using CollaboPack = GameTest;
 
 TEST_F(CollaboPack, ItsSongIsOwnedUntilTheCollaborationEndsEvenIfItWasClaimedBefore) {
   const auto archive = ContentRoot() / "server/songs/minuet.cpk";
-  const auto song = std::make_shared<Scene::RecommendMelodyAttribute>(RecommendMelodyData{.id = "minuet"}, std::filesystem::file_size(archive), false, true);
+  const auto song = std::make_shared<Scene::RecommendMelodyAttribute>(RecommendMelodyData{.id = "minuet"},
+                                                                      std::filesystem::file_size(archive), false, true);
   song->EndDate = "20991231000000";
   driver.Server().Inject({.target = "pack_claim", .code = 301});
-  driver.Server().Inject({.target = "pack_song_address", .body = fmt::format(R"({{"code":"0","entry":{{"url":"{}/songs/minuet.cpk"}}}})", driver.Server().Url())});
+  driver.Server().Inject(
+      {.target = "pack_song_address",
+       .body = fmt::format(R"({{"code":"0","entry":{{"url":"{}/songs/minuet.cpk"}}}})", driver.Server().Url())});
 
   MelodyDownloader& downloader = Instantiate(MelodyDownloaderTemplate, RootManager::Instance().GetNode());
   auto& executor = downloader.GetNode().Add<Scene::MelodySelectV6::MelodyDownloadExecutor>(downloader);
@@ -248,7 +264,8 @@ TEST_F(FilterWindow, OnlyADecisionAppliesAndTheSortNeedsADifficulty) {
   Slide("クリア状況.Right");
   driver.Tap("けってい");
   driver.Tap("しぼりこみ");
-  EXPECT_EQ(inForce, FilterAttribute(false, DifficultyFilterKind::Max, DifficultySortKind::Star, ClearFilterKind::Unplayed, false, false));
+  EXPECT_EQ(inForce, FilterAttribute(false, DifficultyFilterKind::Max, DifficultySortKind::Star,
+                                     ClearFilterKind::Unplayed, false, false));
 
   // A reset in mid-slide leaves the selector working.
   driver.Tap("お気に入り.Right");
