@@ -27,7 +27,7 @@ Node& ButtonRow(Node& window) { return Kit::Row(window, BottomBand(ButtonSize.y,
 
 NoticeListItem& NoticeListItem::Build(Node& node) {
   auto& item = node.Add<NoticeListItem>();
-  item._button = Kit::Dress(TopBand(88).ApplyTo(node)).AddListener([&item] { item.OnClick(); });
+  item._button = Kit::Dress(TopBand(88, 0, 12).ApplyTo(node)).AddListener([&item] { item.OnClick(); });
   Node& face = Kit::FaceOf(*item._button);
 
   item._icon = Kit::Icon(face, "bell", At(Anchor::Left, {8, 0}, {48, 48}));

@@ -30,12 +30,16 @@ Node& ButtonRow(Node& frame) { return Kit::Row(frame, BottomBand(ButtonSize.y, 2
 
 }  // namespace
 
+void WebViewDialogBase::AddCloseButton(Node& row) {
+  _closeButton = Kit::TextButton(row, DialogHandler::LabelClose, At({}, ButtonSize));
+  SetBackKeyAction([this] { _closeButton->Click(); });
+}
+
 WebViewDialog& WebViewDialog::Build(Node& node) {
   auto& dialog = node.Add<WebViewDialog>();
   Node& frame = Kit::Panel(node, At({}, PageDialogSize)).GetNode();
   dialog._host = WebViewHost::Build(frame, Fill({24, 24, 24, 102}), {.isInside = IsInside});
-  dialog._closeButton = Kit::TextButton(ButtonRow(frame), DialogHandler::LabelClose, At({}, ButtonSize));
-  dialog.SetBackKeyAction([&dialog] { dialog._closeButton->Click(); });
+  dialog.AddCloseButton(ButtonRow(frame));
   return dialog;
 }
 
@@ -56,8 +60,7 @@ WebViewNoticeDialog& WebViewNoticeDialog::Build(Node& node) {
   Node& buttons = ButtonRow(frame);
   dialog._backButton = Kit::TextButton(buttons, "もどる", At({}, ButtonSize), Palette::Quiet);
   dialog._backButton->GetNode().SetActive(false);
-  dialog._closeButton = Kit::TextButton(buttons, DialogHandler::LabelClose, At({}, ButtonSize));
-  dialog.SetBackKeyAction([&dialog] { dialog._closeButton->Click(); });
+  dialog.AddCloseButton(buttons);
   return dialog;
 }
 
@@ -70,7 +73,7 @@ ConsentConfirmationWindow& ConsentConfirmationWindow::Build(Kit::Parent scene) {
   Node& canvas = Kit::SceneCanvas(scene, "Consent", AttributeFlag::TutorialUI, AboveTheScene).SetActive(false);
   auto& window = canvas.Add<ConsentConfirmationWindow>();
   Kit::Blackout(canvas);
-  window._window = Kit::Window(canvas, "プライバシーの確認", At({0, -14}, {940, 520}));
+  window._window = Kit::Window(canvas, "プライバシーの確認", At({0, -12}, {980, 540}));
 
   const auto isInside = [&window](const std::string& url) { return url == window._url || IsReturnAddress(url); };
   window._host = WebViewHost::Build(*window._window, Fill({24, 50, 24, 24}), {.isInside = isInside});

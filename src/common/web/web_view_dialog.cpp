@@ -1,8 +1,8 @@
 #include "common/web/web_view_dialog.h"
 
+#include "common/dialogs/kelmo_text_server_not_connect.h"
 #include "data/user/user_information.h"
 #include "engine/web/address.h"
-#include "framework/dialog/dialog_handler.h"
 #include "network/connection/network_connecter.h"
 #include "network/connection/network_constant.h"
 
@@ -18,24 +18,25 @@ bool IsSameAddress(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+void WebViewDialogBase::Initialize(const WebViewParameter& parameter) {
+  _closeButton->AddListener([this, action = parameter.action] {
+    if (!_host->HasWebView()) return;
+    _host->DestroyWebView();
+    if (action) action();
+    Close();
+  });
+  CommonElementSetting::SetDialogButton(*_closeButton);
+}
+
 bool WebViewDialog::IsInside(const std::string& url) {
   return NetworkConstant::IsWebContentsUrl(url) || NetworkConstant::IsLocalPageUrl(url) ||
          OnlyPage(std::string(address::FilePrefix) + SavedLicensePagePath().string())(url);
 }
 
 void WebViewDialog::Initialize(const WebViewParameter& parameter) {
-  _closeCallback = parameter.action;
-  _closeButton->AddListener([this] { OnClickClose(); });
-  CommonElementSetting::SetDialogButton(*_closeButton);
+  WebViewDialogBase::Initialize(parameter);
   _host->IsButtonActive().Subscribe(*this, [this](bool active) { _closeButton->SetInteractable(active); });
   AddOpenListener([this, url = parameter.url] { _host->Open(url); });
-}
-
-void WebViewDialog::OnClickClose() {
-  if (!_host->HasWebView()) return;
-  _host->DestroyWebView();
-  if (const Action callback = std::exchange(_closeCallback, {})) callback();
-  Close();
 }
 
 std::string WebViewNoticeDialog::PageOf(WebViewStatus status) {
@@ -45,8 +46,7 @@ std::string WebViewNoticeDialog::PageOf(WebViewStatus status) {
 }
 
 void WebViewNoticeDialog::Initialize(const WebViewParameter& parameter) {
-  _closeCallback = parameter.action;
-  CommonElementSetting::SetDialogButton(_closeButton->AddListener([this] { OnClickClose(); }));
+  WebViewDialogBase::Initialize(parameter);
   CommonElementSetting::SetDialogButton(_backButton->AddListener([this] { OnClickBack(); }));
   for (const auto& [status, tab] : _tabs) {
     _host->IsButtonActive().Subscribe(*this, [tab](bool active) { tab->SetInteractable(active); });
@@ -64,7 +64,7 @@ void WebViewNoticeDialog::OnTabChosen(WebViewStatus status) {
   SoundPlayer::PlayOK();
   if (!NetworkConnecter::CanNetworkConnect()) {
     SetWebViewStatus(_webStatus);
-    DialogHandler::ShowOKDialog("サイトに接続できませんでした。");
+    Scene::Common::KelmoTextServerNotConnect::ShowDialog();
     return;
   }
   _webStatus = status;
@@ -92,13 +92,6 @@ void WebViewNoticeDialog::OnClickBack() {
   if (!_host->IsButtonActive().Value() || !_host->HasWebView()) return;
   SoundPlayer::PlayCancel();
   _host->Open(PageOf(_webStatus));
-}
-
-void WebViewNoticeDialog::OnClickClose() {
-  if (!_host->HasWebView()) return;
-  _host->DestroyWebView();
-  if (const Action callback = std::exchange(_closeCallback, {})) callback();
-  Close();
 }
 
 }  // namespace KELMO_APP::Common::Dialog::Base

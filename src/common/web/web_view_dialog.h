@@ -5,31 +5,36 @@
 
 namespace KELMO_APP::Common::Dialog::Base {
 
+/// A dialog around a web panel. Its close button runs the caller's action.
+class WebViewDialogBase : public DialogDisplayContractBase<WebViewParameter> {
+ public:
+  bool IsBackKeyLock() const override { return DialogBase::IsBackKeyLock() || !_host->IsButtonActive().Value(); }
+
+ protected:
+  void Initialize(const WebViewParameter& parameter) override;
+  /// For a template.
+  void AddCloseButton(Node& row);
+
+  Ref<WebViewHost> _host;
+  Ref<Button> _closeButton;
+};
+
 /// Shows a built-in page, the saved licence page or a page of the game's site.
-class WebViewDialog : public DialogDisplayContractBase<WebViewParameter> {
+class WebViewDialog : public WebViewDialogBase {
  public:
   static WebViewDialog& Build(Node& node);
   static bool IsInside(const std::string& url);
 
-  bool IsBackKeyLock() const override { return DialogBase::IsBackKeyLock() || !_host->IsButtonActive().Value(); }
-
  private:
   void Initialize(const WebViewParameter& parameter) override;
-  void OnClickClose();
-
-  Ref<WebViewHost> _host;
-  Ref<Button> _closeButton;
-  Action _closeCallback;
 };
 
 /// The notice site, with a tab for each of its three sections. The parameter's address is not used.
-class WebViewNoticeDialog : public DialogDisplayContractBase<WebViewParameter> {
+class WebViewNoticeDialog : public WebViewDialogBase {
  public:
   enum class WebViewStatus { Contents, Bug, QuestionAndAnswer };
 
   static WebViewNoticeDialog& Build(Node& node);
-
-  bool IsBackKeyLock() const override { return DialogBase::IsBackKeyLock() || !_host->IsButtonActive().Value(); }
 
  private:
   static std::string PageOf(WebViewStatus status);
@@ -40,14 +45,10 @@ class WebViewNoticeDialog : public DialogDisplayContractBase<WebViewParameter> {
   void SetWebViewStatus(WebViewStatus status);
   bool IsBackButtonActivity(const std::string& url) const;
   void OnClickBack();
-  void OnClickClose();
 
-  Ref<WebViewHost> _host;
   std::map<WebViewStatus, Ref<Toggle>> _tabs;
-  Ref<Button> _closeButton;
   Ref<Button> _backButton;
   WebViewStatus _webStatus = WebViewStatus::Contents;
-  Action _closeCallback;
 };
 
 }  // namespace KELMO_APP::Common::Dialog::Base

@@ -30,17 +30,17 @@ Node& AddPage(Node& frame, std::string title, std::string caption) {
 
 /// Gives the mark that says this day is today.
 Node& AddStartDay(Node& row, int number, const StartDay& day) {
-  Node& card = Kit::Chip(row, At({}, {244, 270}), Palette::Indigo).GetNode();
+  Node& card = Kit::Chip(row, At({}, {244, 270}), Palette::Sand).GetNode();
   Node& today = Kit::Group(card, "Today").SetActive(false);
   Kit::Chip(today, Fill(Insets::All(-6)), Palette::Amber);
   AddRays(today, 236);
-  Image& stamp = Kit::Chip(today, At(Anchor::TopRight, {22, 18}, {124, 50}), Palette::Crimson);
-  Kit::Label(stamp, "ゲット！", Fill({.left = 8}), Type::Strong(26, Palette::Cream));
-  stamp.GetNode().SetRotation(-10);
+  Image& stamp = Kit::Chip(today, At(Anchor::TopLeft, {-26, 6}, {106, 44}), Palette::Crimson);
+  Kit::Label(stamp, "ゲット！", Fill({.left = 8}), Type::Strong(22, Palette::Cream));
+  stamp.GetNode().SetRotation(12);
 
-  Kit::Label(card, fmt::format("{}日目", number), TopBand(48, 20), Type::Outlined(34));
-  Kit::Icon(card, day.icon, At({0, -4}, {128, 128}), day.color);
-  Kit::Label(card, day.name, BottomBand(40, 16, 12), Type::Outlined(26));
+  Kit::Label(card, fmt::format("{}日目", number), TopBand(48, 14), Type::Strong(36));
+  Kit::Icon(card, day.icon, At({0, 0}, {128, 128}), day.color);
+  Kit::Label(card, day.name, BottomBand(40, 12, 12), Type::Strong(26));
   return today;
 }
 
@@ -71,7 +71,7 @@ LoginBonusMessage& LoginBonusMessage::Build(Node& node) {
   Node& today = Kit::Chip(prizes, At({}, {380, 280}), Palette::Amber).GetNode();
   AddRays(today, 270);
   dialog._loginBonusItem = AddPrize(today, 190);
-  Kit::Label(today, "きょうのプレゼント", TopBand(44, 8), Type::Outlined(30));
+  Kit::Label(today, "きょうのプレゼント", TopBand(44, 8), Type::Strong(30));
   dialog._nextBonusPanel = Kit::Chip(prizes, At({}, {240, 220}), Palette::Indigo).GetNode().SetActive(false);
   dialog._nextBonusItem = AddPrize(*dialog._nextBonusPanel, 128);
   Kit::Label(*dialog._nextBonusPanel, "つぎは…", TopBand(40, 10), Type::Outlined(26));

@@ -12,14 +12,15 @@ StartUp::StartUpSceneMaterial& StartUp::StartUpSceneMaterial::Build(Node& node) 
   screen.Add<Button>().AddListener(OnScreenClick);
   Kit::Picture(screen, "Title/logo", At({0, 88}, {450, 285}));
 
-  Node& card = Kit::Panel(screen, At({50, -128}, {640, 132})).SetRaycastTarget(false).GetNode();
+  Node& card = Kit::Panel(screen, At({70, -128}, {640, 132})).SetRaycastTarget(false).GetNode();
   Kit::Label(card, "ようこそ、夏まつりへ！", TopBand(46, 18, 60), Type::Strong(34, Palette::Crimson));
   Kit::Label(card, "音を出してあそぶと、もっとたのしいよ", BottomBand(40, 22, 60), Type::Body(28));
-  Node& tanuki = Kit::Picture(card, "Title/drummer/waving", At(Anchor::BottomLeft, {-196, -40}, {})).GetNode();
+  Node& tanuki = Kit::Picture(card, "Title/drummer/waving", At(Anchor::BottomLeft, {-232, -40}, {})).GetNode();
   MoveYTo(tanuki, -32, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
 
-  Text& prompt = Kit::Label(screen, "画面をタップしてね", At({0, -256}, {600, 56}), Type::Outlined(38, Palette::Gold));
-  ScaleTo(prompt.GetNode(), 1.06f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+  Image& prompt = Kit::Chip(screen, At({0, -262}, {440, 68}), Palette::Crimson);
+  Kit::Label(prompt, "画面をタップしてね", Fill({.bottom = 2}), Type::Outlined(34));
+  ScaleTo(prompt.GetNode(), 1.04f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
   return scene;
 }
 

@@ -51,7 +51,7 @@ Node& FestivalScenery::Build(Kit::Parent scene) {
   Node& canvas = Kit::Overlay(scene, "Scenery", Layer::Background);
   Kit::Group(canvas, "Sky").Add<Image>(Sprite::Load("Title/sky"));
   for (const Firework& firework : Fireworks) AddFirework(canvas, firework);
-  Kit::Picture(canvas, "Title/town", At({0, -190}, {}));
+  Kit::Picture(canvas, "Title/town", At({0, -190}, {1440, 480}));
   AddLanterns(canvas);
   return canvas;
 }

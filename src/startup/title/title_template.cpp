@@ -6,13 +6,13 @@ namespace KELMO_APP::Scene::Title {
 namespace {
 
 void AddLogo(Node& parent) {
-  Node& logo = Kit::Picture(parent, "Title/logo", At({226, 84}, {})).GetNode();
+  Node& logo = Kit::Picture(parent, "Title/logo", At({226, 62}, {608, 386})).GetNode();
   ScaleTo(logo.SetScale(0), 1, 0.5f).SetDelay(0.3f).SetEase(Ease::OutBack);
-  MoveYTo(logo, 94, 2).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+  MoveYTo(logo, 72, 2).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void AddPrompt(Node& screen) {
-  Node& prompt = Kit::Chip(screen, At({226, -150}, {440, 72}), Palette::Crimson).GetNode();
+  Node& prompt = Kit::Chip(screen, At({226, -178}, {440, 72}), Palette::Crimson).GetNode();
   Text& words = Kit::Label(prompt, "タップしてスタート", Fill({.bottom = 2}), Type::Outlined(36));
   prompt.Add<TitlePanelHandler>(words.GetNode().Add<CanvasGroup>(),
                                 TitlePanelHandler::Blink{.alphaOn = 0.55f, .alphaOff = 1, .seconds = 0.5});
@@ -30,7 +30,7 @@ TitleSceneMaterial& TitleSceneMaterial::Build(Node& node) {
   auto& scene = node.Add<TitleSceneMaterial>();
   Resources::Register(TermsOfServiceWindow::ResourcePath, TermsOfServiceWindow::Build);
   Node& scenery = FestivalScenery::Build(node);
-  FestivalScenery::AddDrummer(scenery, {-318, -62});
+  FestivalScenery::AddDrummer(scenery, {-318, -112});
   AddLogo(scenery);
 
   Node& canvas = Kit::SceneCanvas(node, "UI");
