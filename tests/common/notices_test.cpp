@@ -4,6 +4,7 @@
 #include "framework/time/absolute_timer.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "network/connection/network_constant.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -47,6 +48,7 @@ TEST_F(Notices, APrizeComesOnceAndAnOutsideLinkAsksFirst) {
   driver.Seconds(0.3);
   driver.Key("Escape");
 
+  driver.WaitControl(Welcome);
   driver.Drag({568, 480}, {568, 200}, 15, 5);
   for (const char* answer : {"いいえ", "はい"}) {
     EXPECT_THAT(platform::Browser::Current().Opened(), testing::IsEmpty());
@@ -81,13 +83,13 @@ TEST_F(Notices, ReadingAllIncludesTheRowsOfOtherTabs) {
 TEST_F(Notices, OddOnesAreListedOnceAndAnExpiredOneGoesWithAWord) {
   const auto notice = [&](int id, int category, TimeSpan life) {
     return fmt::format(R"({{"info_id":{},"info_type":1,"data_type":{},"title":"title {}","url":"{}","close_date":"{}"}})",
-                       id, category, id, driver.Server().Url() + "/web/notices/welcome.html",
+                       id, category, id, NetworkConstant::WebContentsUrlHost() + "/notices/welcome.html",
                        StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() + life));
   };
   const std::string infos = fmt::format("{0},{0},{1}", notice(1, 77, 24h), notice(2, 0, 5s));
   platform::Clock::Current().SetUtcOffset(AbsoluteTimer::UtcOffset);
   driver.Server().Inject(
-      {.target = "notice_list", .body = fmt::format(R"({{"code":"0","entry":{{"total":3,"infos":[{}]}}}})", infos)});
+      {.target = "notice_list", .body = fmt::format(R"({{"code":"0","entry":{{"limit":20,"total":3,"infos":[{}]}}}})", infos)});
   ShowList();
   EXPECT_EQ(std::ranges::count(driver.Texts(), "title 1"), 1);
 

@@ -6,6 +6,7 @@
 #include "network/api/notice/notice_requests.h"
 #include "network/connection/network_connecter.h"
 #include "platform/device.h"
+#include "network/connection/network_constant.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -17,11 +18,11 @@ using namespace std::chrono_literals;
 using WebDialogs = GameTest;
 
 TEST_F(WebDialogs, AnAddressThatMerelyMentionsOursIsOutside) {
-  const std::string site = driver.Server().Url();
+  const std::string site = NetworkConstant::WebContentsUrlHost();
   const std::string saved = "file://" + SavedLicensePagePath().string();
   const std::string builtIn = engine::WebView::BuiltInUrl("Html/apk/terms.html");
-  for (const std::string& url : {site + "/web/a.html", saved, builtIn}) EXPECT_TRUE(WebViewDialog::IsInside(url)) << url;
-  for (const std::string& url : {"http://example.com/?" + site, std::string("http://127.0.0.1@example.com/"),
+  for (const std::string& url : {site + "/a.html", saved, builtIn}) EXPECT_TRUE(WebViewDialog::IsInside(url)) << url;
+  for (const std::string& url : {"http://example.com/?" + site, "http://" + NetworkConstant::Host() + "@example.com/",
                                  std::string("http://example.com/local_index.html"),
                                  std::string("file:///tmp/local_index.html"), builtIn + "/../../../../secret"}) {
     EXPECT_FALSE(WebViewDialog::IsInside(url)) << url;
@@ -36,7 +37,7 @@ TEST_F(WebDialogs, AnOutsideLinkAsksAndThePageComesBack) {
   int closed = 0;
   driver.Server().Inject({.target = "/web/page", .count = 9, .body = R"(<a href="https://example.com/">away</a>)"});
   NoticeDialogDriver::Instance().Show(DialogCategory::WebView,
-                                      WebViewParameter(driver.Server().Url() + "/web/page", [&] { ++closed; }));
+                                      WebViewParameter(NetworkConstant::WebContentsUrlHost() + "/page", [&] { ++closed; }));
   for (const char* answer : {"いいえ", "はい"}) {
     driver.Tap("away");
     driver.Tap(answer);
@@ -95,8 +96,8 @@ TEST_F(Consent, ClosesOnceAfterItsAnswerHasReachedThePortal) {
   EXPECT_THAT(driver.Requests(), testing::Contains("agreement_url"));
   EXPECT_TRUE(IsSceneBlocked());
 
-  // The answer takes longer than the window's closing, and ends badly: neither may matter.
-  driver.Server().Inject({.target = "/agreement/callback", .delay = 400ms, .cut = true});
+  // What becomes of the page behind the link no longer matters.
+  driver.Server().Inject({.target = "/agreement/callback", .cut = true});
   driver.Tap("同意する");
   driver.WaitUntil([&] { return closed > 0; });
   EXPECT_TRUE(driver.Await(NetworkConnecter::Instance().Send(GetAgreementInformationRequest()))->IsRequestSuccess());
@@ -107,7 +108,7 @@ TEST_F(Consent, ClosesOnceAfterItsAnswerHasReachedThePortal) {
 }
 
 TEST_F(Consent, APageThatFailsEndsInTheErrorAndAnAbsentPortalIsPassedOver) {
-  driver.Server().Inject({.target = "/agreement/", .status = 500});
+  driver.Server().Inject({.target = "/web/agreement/", .status = 500});
   Show();
   driver.WaitText(Error);
   driver.Tap("ＯＫ");
@@ -122,7 +123,7 @@ TEST_F(Consent, APageThatFailsEndsInTheErrorAndAnAbsentPortalIsPassedOver) {
 }
 
 TEST_F(Consent, AStalledPageEndsInTheErrorAfterThirtySeconds) {
-  driver.Server().Inject({.target = "/agreement/", .delay = 50s});
+  driver.Server().Inject({.target = "/web/agreement/", .delay = 50s});
   Show();
   // The driver would wait for the transfer in real time.
   const auto run = [](int seconds) {

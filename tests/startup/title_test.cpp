@@ -150,7 +150,7 @@ struct TakeOver : StartUpTest {
     driver.Type(text);
   }
   static int ScoreOf(const std::string& song) {
-    return UserInformation::HiScoreProperty().GetHiScore(song, MelodyDifficulty::Easy).Score();
+    return UserInformation::HiScoreProperty().GetHiScore(song, MelodyDifficulty::Easy)[ScoreItem::Score];
   }
 
   std::string number;

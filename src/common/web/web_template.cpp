@@ -75,8 +75,7 @@ ConsentConfirmationWindow& ConsentConfirmationWindow::Build(Kit::Parent scene) {
   Kit::Blackout(canvas);
   window._window = Kit::Window(canvas, "プライバシーの確認", At({0, -12}, {980, 540}));
 
-  const auto isInside = [&window](const std::string& url) { return url == window._url || IsReturnAddress(url); };
-  window._host = WebViewHost::Build(*window._window, Fill({24, 50, 24, 24}), {.isInside = isInside});
+  window._host = WebViewHost::Build(*window._window, Fill({24, 50, 24, 24}), {.isInside = IsReturnAddress});
   // The way out is on the page; the back key must not reach the scene behind.
   canvas.Add<BackKeySubscriber>(BackKeySubscriber::Options{.action = [] {}, .isOnceClick = false});
   return window;

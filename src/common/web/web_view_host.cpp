@@ -16,7 +16,7 @@ AddressRule OnlyPage(std::string page) {
     }
     const auto own = Url::Parse(page);
     const auto other = Url::Parse(url);
-    return url == page || (own && other && other->host == own->host && other->path.starts_with(own->path));
+    return own && other && other->host == own->host && other->path.starts_with(own->path);
   };
 }
 
@@ -61,7 +61,8 @@ void WebViewHost::CreateWebView() {
 }
 
 void WebViewHost::HandleStarted(const std::string& url) {
-  const bool isInside = _options.isInside ? _options.isInside(url) : OnlyPage(_url)(url);
+  // The window's own page always loads: a question about it would come back after every answer.
+  const bool isInside = url == _url || (_options.isInside ? _options.isInside(url) : OnlyPage(_url)(url));
   isInside ? _started.OnNext(url) : OpenWebBrowserDialog(url);
 }
 
