@@ -86,18 +86,18 @@ TEST_F(Notices, OddOnesAreListedOnceAndAnExpiredOneGoesWithAWord) {
                        id, category, id, NetworkConstant::WebContentsUrlHost() + "/notices/welcome.html",
                        StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() + life));
   };
-  const std::string infos = fmt::format("{0},{0},{1}", notice(1, 77, 24h), notice(2, 0, 5s));
+  const std::string infos = fmt::format("{0},{0},{1}", notice(11, 77, 24h), notice(12, 0, 5s));
   platform::Clock::Current().SetUtcOffset(AbsoluteTimer::UtcOffset);
   driver.Server().Inject(
       {.target = "notice_list", .body = fmt::format(R"({{"code":"0","entry":{{"limit":20,"total":3,"infos":[{}]}}}})", infos)});
   ShowList();
-  EXPECT_EQ(std::ranges::count(driver.Texts(), "title 1"), 1);
+  EXPECT_EQ(std::ranges::count(driver.Texts(), "title 11"), 1);
 
-  driver.Tap("title 2");
+  driver.Tap("title 12");
   driver.WaitText("表示期限が切れました。");
   driver.Tap("ＯＫ");
-  driver.WaitControl("title 1");
-  EXPECT_FALSE(driver.HasText("title 2"));
+  driver.WaitControl("title 11");
+  EXPECT_FALSE(driver.HasText("title 12"));
 
   platform::Clock::Current().SetUtcNow(platform::Clock::Current().UtcNow() + 25h);
   driver.WaitText("お知らせが更新されました。");
