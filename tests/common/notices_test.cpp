@@ -2,9 +2,9 @@
 #include "common/notice/start_up_ad_dialog.h"
 #include "framework/dialog/dialog_driver.h"
 #include "framework/time/absolute_timer.h"
+#include "network/connection/network_constant.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "network/connection/network_constant.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -27,7 +27,8 @@ struct Notices : GameTest {
   }
   void ShowCarousel(const std::vector<std::string>& paths) {
     StartUpAdParameter carousel;
-    for (const auto& path : paths) carousel.elements.push_back({int(carousel.elements.size()), driver.Server().Url() + path});
+    for (const auto& path : paths)
+      carousel.elements.push_back({int(carousel.elements.size()), driver.Server().Url() + path});
     carousel.onClose = [this](const auto& ids) { closedWith = ids; };
     InformationDialogDriver::Instance().Show(DialogCategory::StartUpAd, carousel);
   }
@@ -82,14 +83,16 @@ TEST_F(Notices, ReadingAllIncludesTheRowsOfOtherTabs) {
 
 TEST_F(Notices, OddOnesAreListedOnceAndAnExpiredOneGoesWithAWord) {
   const auto notice = [&](int id, int category, TimeSpan life) {
-    return fmt::format(R"({{"info_id":{},"info_type":1,"data_type":{},"title":"title {}","url":"{}","close_date":"{}"}})",
-                       id, category, id, NetworkConstant::WebContentsUrlHost() + "/notices/welcome.html",
-                       StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() + life));
+    return fmt::format(
+        R"({{"info_id":{},"info_type":1,"data_type":{},"title":"title {}","url":"{}","close_date":"{}"}})", id,
+        category, id, NetworkConstant::WebContentsUrlHost() + "/notices/welcome.html",
+        StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() + life));
   };
   const std::string infos = fmt::format("{0},{0},{1}", notice(11, 77, 24h), notice(12, 0, 5s));
   platform::Clock::Current().SetUtcOffset(AbsoluteTimer::UtcOffset);
   driver.Server().Inject(
-      {.target = "notice_list", .body = fmt::format(R"({{"code":"0","entry":{{"limit":20,"total":3,"infos":[{}]}}}})", infos)});
+      {.target = "notice_list",
+       .body = fmt::format(R"({{"code":"0","entry":{{"limit":20,"total":3,"infos":[{}]}}}})", infos)});
   ShowList();
   EXPECT_EQ(std::ranges::count(driver.Texts(), "title 11"), 1);
 

@@ -5,8 +5,8 @@
 #include "framework/widgets/particle_manager.h"
 #include "network/api/notice/notice_requests.h"
 #include "network/connection/network_connecter.h"
-#include "platform/device.h"
 #include "network/connection/network_constant.h"
+#include "platform/device.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -36,8 +36,8 @@ TEST_F(WebDialogs, AnAddressThatMerelyMentionsOursIsOutside) {
 TEST_F(WebDialogs, AnOutsideLinkAsksAndThePageComesBack) {
   int closed = 0;
   driver.Server().Inject({.target = "/web/page", .count = 9, .body = R"(<a href="https://example.com/">away</a>)"});
-  NoticeDialogDriver::Instance().Show(DialogCategory::WebView,
-                                      WebViewParameter(NetworkConstant::WebContentsUrlHost() + "/page", [&] { ++closed; }));
+  NoticeDialogDriver::Instance().Show(
+      DialogCategory::WebView, WebViewParameter(NetworkConstant::WebContentsUrlHost() + "/page", [&] { ++closed; }));
   for (const char* answer : {"いいえ", "はい"}) {
     driver.Tap("away");
     driver.Tap(answer);

@@ -123,7 +123,8 @@ TEST_F(TitleAdverts, AreFetchedUpToTheFirstFailureAndKeptForAnHour) {
     driver.WaitUntil([&] { return loader.IsDone(); });
     return loader.Textures().size();
   };
-  driver.Server().Inject({.target = "/web/apptitle_ad/", .count = 2, .body = std::string(picture.begin(), picture.end())});
+  driver.Server().Inject(
+      {.target = "/web/apptitle_ad/", .count = 2, .body = std::string(picture.begin(), picture.end())});
   EXPECT_EQ(load(), 2);
   EXPECT_EQ(load(), 2);
   User()._playDateTime -= TimeSpan(61min).count();
