@@ -1,5 +1,8 @@
 #include "app/wiring.h"
 #include "framework/scene/root_manager.h"
+#include "hub/data_handling/data_handling_scene_material.h"
+#include "hub/description/game_description_scene_material.h"
+#include "hub/options/game_option_scene_material.h"
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
 #include "select/scene/melody_select_scene_material.h"
@@ -32,6 +35,9 @@ std::vector<SceneRow> Scenes() {
       {SceneCategory::Title, Scene::Title::TitleSceneMaterial::Build},
       {SceneCategory::MakeUser, Scene::MakeUser::MakeUserSceneMaterial::Build},
       {SceneCategory::Announcement, Scene::Announcement::AnnouncementSceneMaterial::Build},
+      {SceneCategory::GameOptionV6, GameOptionV6::GameOptionV6SceneMaterial::Build},
+      {SceneCategory::GameDescriptionV6, GameDescriptionV6::GameDescriptionV6SceneMaterial::Build},
+      {SceneCategory::DataHandling, DataHandling::DataHandlingSceneMaterial::Build},
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
       {SceneCategory::MelodySelectV6, MelodySelectV6::MelodySelectV6SceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},

@@ -10,8 +10,8 @@
 
 namespace KELMO_APP::Scene::Common {
 
-Task<> ServerSongData::SetupExpansionDataAsync() {
-  const auto answer = co_await NetworkConnecter::Instance().Send(MelodyExpansionDataRequest(true));
+Task<> ServerSongData::SetupExpansionDataAsync(bool isEnableLastUpdate) {
+  const auto answer = co_await NetworkConnecter::Instance().Send(MelodyExpansionDataRequest(isEnableLastUpdate));
   if (!answer) co_return;
   SaveCacheData::Instance().SaveIfNeeded(answer->Entry());
   if (UserInformation::FavoriteMelodyProperty().Reset(SaveCacheData::MelodyExpansionData().favorite_list)) {

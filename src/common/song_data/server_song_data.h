@@ -8,7 +8,7 @@ namespace KELMO_APP::Scene::Common {
 /// What the song lists take from the server.
 struct ServerSongData {
   /// Brings the stored song data, and with it the favourites, up to date. Offline it changes nothing.
-  static Task<> SetupExpansionDataAsync();
+  static Task<> SetupExpansionDataAsync(bool isEnableLastUpdate = true);
   /// The little that the catalogue says of a song that is not on the device.
   static KelmoMelodyAttribute CatalogueRecord(const MelodyListDownloadPartsBase& entry);
 };
