@@ -151,6 +151,7 @@ StampCardWindow& StampCardWindow::Build(Node& node) {
   Kit::Label(empty, "スタンプカード情報を取得できませんでした。", Fill(Insets::All(40)), Type::Body(32));
   window._emptyNotice = empty;
   window._slideInput = SlideInputUserInterface::Build(Kit::Group(contents, "Slide"), *window._slider);
+  window._description = InformationWindow::Build(node.AddChild("Description"), false);
   return window;
 }
 

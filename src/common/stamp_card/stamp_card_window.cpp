@@ -22,6 +22,8 @@ void StampCardWindow::CreateStampCardFooter(const Footer& footer) {
   _footerInput->CreateElements();
   _footerInput->SetStampCardWindow(*this);
   _footerInput->SetElementActions([this] { _closeButtonSubject.OnNext(true); });
+  _description->OpenObservable().Subscribe(*this, [this] { _slideInput->SetLock(true); });
+  _description->CloseObservable().Subscribe(*this, [this] { _slideInput->SetLock(false); });
 }
 
 void StampCardWindow::Open(const GetStampEntryBase& entry) {
@@ -63,7 +65,7 @@ Task<> StampCardWindow::RefreshIfNeeded() {
   if (UserInformation::StampCardProperty().IsUpdateStampCardInformation()) co_await StampUpdater::GetStampCard();
 }
 
-void StampCardWindow::ShowAboutStamp() {}
+void StampCardWindow::ShowAboutStamp() { _description->Show(InformationWindowType::Stamp); }
 
 void StampCardWindow::UpdateProperty(const GetStampParameter& stamp) {
   auto& pages = UserInformation::StampCardProperty().Cards;

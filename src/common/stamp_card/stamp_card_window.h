@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/stamp_card/stamp_card_input.h"
+#include "common/web/information_window.h"
 
 namespace KELMO_APP::Scene::Common::StampCard {
 
@@ -50,6 +51,7 @@ class StampCardWindow : public Component {
   Ref<StampCardSlider> _slider;
   Ref<SlideInputUserInterface> _slideInput;
   Ref<FooterInputUserInterfaceBase> _footerInput;
+  Ref<InformationWindow> _description;
   Ref<StampSound> _sound;
   std::vector<Ref<StampCardPanel>> _stampCards;
   Subject<> _openSubject;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Insets PageInsets{24, 50, 24, 24};
 constexpr float LinksHeight = 76;
+constexpr int TutorialPages = 3;
 
 }  // namespace
 
@@ -33,7 +34,9 @@ InformationWindow& InformationWindow::Build(Node& node, bool hasLinks) {
   information._pictures = Kit::Scroll(window, Fill(insets), {.axis = Axis::Vertical, .spacing = 16, .align = Anchor::Top});
   if (!hasLinks) return information;
 
-  for (int page = 1; page <= 3; ++page) TUTORIAL_PAGE;
+  for (int page = 0; page < TutorialPages; ++page) {
+    Kit::Picture(*information._pictures->Content(), fmt::format("Tutorial/page_{}", page), At({}, {}));
+  }
   Node& links = Kit::Row(window, BottomBand(68, 20), 24);
   information.Guard(Kit::MenuButton(links, "よくある質問", "link", At({}, {290, 68}), Palette::Teal),
                     [&information] { information.OpenFAQDialog(); });

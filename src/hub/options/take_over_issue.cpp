@@ -50,8 +50,7 @@ class IssueRequest : public TakeOverSettingRequest {
     UserInformation::Property()._passCode = std::move(previous);
   }
 
-  void Setup() override {
-    TakeOverSettingRequest::Setup();
+  void OnSending() override {
     _previous = HeldCode();
     HoldCode("");
   }

@@ -22,6 +22,7 @@ WebTaskHandler::WebTaskHandler(IRequestable& request) : _request(request) {
 }
 
 Task<> WebTaskHandler::Connect() {
+  _request.OnSending();
   HttpTransfer& transfer = _transfer.emplace(_message);
   WaitSeconds limit(TimeoutSeconds);
   co_await WaitUntil([&] { return transfer.IsDone() || limit.IsOver(); });

@@ -22,14 +22,6 @@ class MelodyAttributeExtractor {
   MelodyList _expiredMelodyAttributes;
 };
 
-/// Keeps the stored catalogue up to date from the server's answers, and removes the songs that it withdraws.
-struct SubscriptionMelodiesCached {
-  /// Merges an answer that holds only what has changed.
-  static void UpdateCache(const MelodyListDownloadEntry& answer);
-  /// Takes an answer that holds the whole catalogue.
-  static void UpdateAllCache(const MelodyListDownloadEntry& answer);
-};
-
 /// The first entry of that song, or null.
 MelodyRecord FindMelody(const MelodyList& melodies, const std::string& melodyId);
 

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "common/song_data/server_song_data.h"
+#include "common/song_data/subscription_melodies_cached.h"
 #include "content/download/melody_download_executor_base.h"
 #include "content/song/kelmo_core_common_constant.h"
 #include "content/song/melody_attribute_cache.h"
@@ -83,7 +85,7 @@ Task<> MelodyAttributeHandler::SetupMelodySelectAttributeAsync() {
   }
   TakeDeviceMelodies();
   co_await CheckFavoriteUpdateAsync();
-  co_await SetupExpansionDataAsync();
+  co_await Common::ServerSongData::SetupExpansionDataAsync();
 
   if (NetworkConnecter::CanNetworkConnect()) AddCatalogueMelodies();
   _melodyAttributeExtractor.StampSettingMelodyOrder(_kelmoMelodyAttributes);

@@ -71,6 +71,8 @@ class IRequestable {
   virtual std::string Method() const = 0;
   /// Runs before every attempt to send the request.
   virtual void Setup() {}
+  /// Runs as an attempt really leaves the device.
+  virtual void OnSending() {}
   /// The body.
   virtual std::string GetPayload() const { return {}; }
   /// Throws when the text cannot be read.
