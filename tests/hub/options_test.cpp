@@ -32,7 +32,9 @@ struct OptionScenes : GameTest {
     UserInformation::RankingProperty().SetUpdateRankingScore("yoiyami", MelodyDifficulty::Easy, played,
                                                              AbsoluteTimer::GetCurrentUnixTime());
   }
-  static int Best() { return UserInformation::HiScoreProperty().GetHiScore("yoiyami", MelodyDifficulty::Easy)[ScoreItem::Score]; }
+  static int Best() {
+    return UserInformation::HiScoreProperty().GetHiScore("yoiyami", MelodyDifficulty::Easy)[ScoreItem::Score];
+  }
   static std::string HeldCode() { return UserInformation::Property()._passCode; }
   void IssueCode() {
     Open(GameOptionV6);
@@ -70,7 +72,8 @@ TEST_F(OptionScenes, AfterTheServiceOnlyTheLocalDoorsRemain) {
   platform::Settings::Current().serviceEnd = "20200101000000";
   Open(GameOptionV6);
   for (const char* door : {"ケルモ番", "タイミング調整", "タイトルへ"}) EXPECT_TRUE(driver.CanTap(door)) << door;
-  for (const char* door : {"ゲームの説明", "なまえ変更", "データ管理", "アカウント削除"}) EXPECT_FALSE(driver.CanTap(door)) << door;
+  for (const char* door : {"ゲームの説明", "なまえ変更", "データ管理", "アカウント削除"})
+    EXPECT_FALSE(driver.CanTap(door)) << door;
 }
 
 TEST_F(OptionScenes, ACodeIsIssuedAfterTheScoresAndCopied) {
@@ -78,7 +81,8 @@ TEST_F(OptionScenes, ACodeIsIssuedAfterTheScoresAndCopied) {
   IssueCode();
   EXPECT_TRUE(UserInformation::RankingProperty().IsRegisterHighScore());
   Tap({"コピー"});
-  EXPECT_THAT(platform::Clipboard::Current().Text(), testing::MatchesRegex(UserInformation::KelmoNumber() + "\n[0-9A-F]{12}"));
+  EXPECT_THAT(platform::Clipboard::Current().Text(),
+              testing::MatchesRegex(UserInformation::KelmoNumber() + "\n[0-9A-F]{12}"));
 }
 
 TEST_F(OptionScenes, AFailedBulkRegistrationStillIssuesTheCode) {

@@ -22,10 +22,11 @@ bool PendingScores::Any() { return !UserInformation::RankingProperty().GetAllUpd
 void PendingScores::QueueAll(const Action& onSkipped) {
   for (const auto& play : UserInformation::RankingProperty().GetAllUpdateRankingScore()) {
     RegisterScoreRequest request(play._melodyId, play._difficulty, play._scored, play._updateTime, 1);
-    NetworkConnecter::Instance().RequestOrder(std::move(request), [play, onSkipped](const RegisterScoreResponse* answer) {
-      if (answer) return Settle(play);
-      if (onSkipped) onSkipped();
-    });
+    NetworkConnecter::Instance().RequestOrder(std::move(request),
+                                              [play, onSkipped](const RegisterScoreResponse* answer) {
+                                                if (answer) return Settle(play);
+                                                if (onSkipped) onSkipped();
+                                              });
   }
 }
 

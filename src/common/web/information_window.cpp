@@ -87,7 +87,8 @@ void InformationWindow::Show(InformationWindowType type) {
 
 void InformationWindow::CreateContent() {
   static const std::map<InformationWindowType, const char*> HtmlPathHash{
-      {InformationWindowType::MelodyPlay, "Html/apk/howtoplay.html"}, {InformationWindowType::Stamp, "Html/apk/stamps.html"}};
+      {InformationWindowType::MelodyPlay, "Html/apk/howtoplay.html"},
+      {InformationWindowType::Stamp, "Html/apk/stamps.html"}};
   if (!HtmlPathHash.contains(_type)) return SetEnabledButtons(true);
   _host->Open(engine::WebView::BuiltInUrl(HtmlPathHash.at(_type)));
 }

@@ -31,7 +31,8 @@ InformationWindow& InformationWindow::Build(Node& node, bool hasLinks) {
   Insets insets = PageInsets;
   if (hasLinks) insets.bottom += LinksHeight;
   Node& window = information.BuildFrame(insets, 0);
-  information._pictures = Kit::Scroll(window, Fill(insets), {.axis = Axis::Vertical, .spacing = 16, .align = Anchor::Top});
+  information._pictures =
+      Kit::Scroll(window, Fill(insets), {.axis = Axis::Vertical, .spacing = 16, .align = Anchor::Top});
   if (!hasLinks) return information;
 
   for (int page = 0; page < TutorialPages; ++page) {

@@ -34,8 +34,10 @@ DataHandlingSceneMaterial& DataHandlingSceneMaterial::Build(Node& node) {
     Kit::Label(row, note, Fill({392, 8, 16, 8}), Type::Left(Type::Body(28)));
   }
 
-  auto& completed = Common::Dialog::HorizontalAnimationDialog::Build(canvas.AddChild("Completed"), "楽曲データを更新しました。");
-  scene._melodyDownloadExecutor = node.Add<MelodyDownloadExecutor>(Instantiate(MelodyDownloaderTemplate, canvas), completed);
+  auto& completed =
+      Common::Dialog::HorizontalAnimationDialog::Build(canvas.AddChild("Completed"), "楽曲データを更新しました。");
+  scene._melodyDownloadExecutor =
+      node.Add<MelodyDownloadExecutor>(Instantiate(MelodyDownloaderTemplate, canvas), completed);
   return scene;
 }
 

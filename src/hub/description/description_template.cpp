@@ -26,10 +26,14 @@ GameDescriptionV6SceneMaterial& GameDescriptionV6SceneMaterial::Build(Node& node
   SceneHeaderParts::Build(canvas, "ゲームの説明");
   Kit::BackButton(canvas).AddListener(OnClickClose);
 
-  scene._performanceCharacterHandler = MenuCharacter::Build(Kit::Group(canvas, "Character", At({-412, -150}, MenuCharacter::Size)));
-  Kit::Label(Kit::Chip(canvas, At({-412, 44}, {250, 104}), Palette::Cream), "なにが\n知りたい？", Fill(Insets::All(10)), Type::Strong(30));
+  scene._performanceCharacterHandler =
+      MenuCharacter::Build(Kit::Group(canvas, "Character", At({-412, -150}, MenuCharacter::Size)));
+  Kit::Label(Kit::Chip(canvas, At({-412, 44}, {250, 104}), Palette::Cream), "なにが\n知りたい？", Fill(Insets::All(10)),
+             Type::Strong(30));
 
-  const auto show = [&scene](InformationWindowType type) { return [&scene, type] { scene._gameDescriptionWindow->Show(type); }; };
+  const auto show = [&scene](InformationWindowType type) {
+    return [&scene, type] { scene._gameDescriptionWindow->Show(type); };
+  };
   Node& help = MenuWindow(canvas, "あそびかた", -52);
   AddPage(help, "チュートリアル", "book", Palette::Amber, show(InformationWindowType::Tutorial));
   AddPage(help, "演奏のしかた", "drum", Palette::Amber, show(InformationWindowType::MelodyPlay));
@@ -37,8 +41,10 @@ GameDescriptionV6SceneMaterial& GameDescriptionV6SceneMaterial::Build(Node& node
 
   Node& legal = MenuWindow(canvas, "きまりごと", 352);
   AddPage(legal, "利用規約", "document", Palette::Teal, TermsOfServiceDialog);
-  Node& dealing = AddPage(legal, "特定商取引法の表示", "info", Palette::Teal, WebViewDialogHandler::ShowSpecialCommercialLawDialog);
-  Node& options = AddPage(legal, "プライバシーオプション", "lock", Palette::Teal, [&scene] { scene.PrivacyOptionWindowOpen(); });
+  Node& dealing =
+      AddPage(legal, "特定商取引法の表示", "info", Palette::Teal, WebViewDialogHandler::ShowSpecialCommercialLawDialog);
+  Node& options =
+      AddPage(legal, "プライバシーオプション", "lock", Palette::Teal, [&scene] { scene.PrivacyOptionWindowOpen(); });
   scene._privacyPolicyButton = AddPage(legal, "プライバシーポリシー", "link", Palette::Teal, PrivacyPolicyOpen);
   scene._endDescriptions = {stamps, dealing, options};
 

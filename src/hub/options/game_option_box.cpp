@@ -37,7 +37,8 @@ void GameOptionBox::Initialize(float scrollPosition) {
 
 void GameOptionBox::InitializeButtons() {
   for (const auto& [type, button] : _parameterButtons) {
-    const bool outlastsService = type == ButtonType::KelmoBan || type == ButtonType::TimingSetting || type == ButtonType::MoveTitle;
+    const bool outlastsService =
+        type == ButtonType::KelmoBan || type == ButtonType::TimingSetting || type == ButtonType::MoveTitle;
     button->GetNode().SetActive(type != ButtonType::DeleteUser && (outlastsService || !AbsoluteTimer::IsEnd()));
     button->AddListener([this, type] { PushButtonType(type); });
   }
@@ -72,15 +73,24 @@ void GameOptionBox::PushButtonType(ButtonType type) {
   RootManager& root = RootManager::Instance();
   SoundPlayer::PlayOK();
   switch (type) {
-    case ButtonType::Description: return root.SceneTransitionForDefaultTime(SceneCategory::GameDescriptionV6);
-    case ButtonType::NameChange: return root.SceneTransitionForDefaultTime(SceneCategory::MakeUser);
-    case ButtonType::MoveTitle: return root.SceneTransitionForDefaultTime(SceneCategory::Title);
-    case ButtonType::TimingSetting: return root.SceneTransitionForDefaultTime(SceneCategory::TimingSetting, {_scroll->Position().y});
-    case ButtonType::DataHandling: return root.SceneTransitionForDefaultTime(SceneCategory::DataHandling, {_scroll->Position().y});
-    case ButtonType::KelmoBan: return _kelmoBanWindow->Open();
-    case ButtonType::Takeover: return _takeOverIssue->OnClickTakeOverDataIssueButton();
-    case ButtonType::FAQ: return _fAQWindow->Show();
-    case ButtonType::DeleteUser: return;
+    case ButtonType::Description:
+      return root.SceneTransitionForDefaultTime(SceneCategory::GameDescriptionV6);
+    case ButtonType::NameChange:
+      return root.SceneTransitionForDefaultTime(SceneCategory::MakeUser);
+    case ButtonType::MoveTitle:
+      return root.SceneTransitionForDefaultTime(SceneCategory::Title);
+    case ButtonType::TimingSetting:
+      return root.SceneTransitionForDefaultTime(SceneCategory::TimingSetting, {_scroll->Position().y});
+    case ButtonType::DataHandling:
+      return root.SceneTransitionForDefaultTime(SceneCategory::DataHandling, {_scroll->Position().y});
+    case ButtonType::KelmoBan:
+      return _kelmoBanWindow->Open();
+    case ButtonType::Takeover:
+      return _takeOverIssue->OnClickTakeOverDataIssueButton();
+    case ButtonType::FAQ:
+      return _fAQWindow->Show();
+    case ButtonType::DeleteUser:
+      return;
   }
 }
 

@@ -8,7 +8,17 @@
 namespace KELMO_APP::Scene::GameOptionV6 {
 
 struct GameOptionConstant {
-  enum class ButtonType { Description, NameChange, KelmoBan = 3, Takeover, TimingSetting, MoveTitle, DeleteUser, FAQ, DataHandling };
+  enum class ButtonType {
+    Description,
+    NameChange,
+    KelmoBan = 3,
+    Takeover,
+    TimingSetting,
+    MoveTitle,
+    DeleteUser,
+    FAQ,
+    DataHandling
+  };
   enum class SelectType { MelodyPerformance, BgmVolume, SEVolume };
   enum class ToggleType { MenuTapEffect, MelodyPlayTapEffect, FilterSave, Notification, SonicSync };
 

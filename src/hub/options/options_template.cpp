@@ -33,7 +33,8 @@ Text& AddNumberField(Kit::Parent parent, const char* caption, float top) {
   Kit::Label(parent, caption, TopBand(38, top), Type::Strong(28, Palette::Crimson));
   TextStyle digits = Type::Body(48);
   digits.letterSpacing = 6;
-  return Kit::Label(Kit::Chip(parent, At(Anchor::Top, {0, -top - 42}, {560, 76})), "", Fill(Insets::Sides(16, 6)), digits);
+  return Kit::Label(Kit::Chip(parent, At(Anchor::Top, {0, -top - 42}, {560, 76})), "", Fill(Insets::Sides(16, 6)),
+                    digits);
 }
 
 }  // namespace
@@ -53,7 +54,9 @@ KelmoBan::KelmoBanWindow& KelmoBan::KelmoBanWindow::Build(Node& node) {
   window._number = AddNumberField(frame, "あなたのケルモ番", 60);
 
   Node& row = Kit::Row(frame, BottomBand(Kit::DialogButtonSize.y, 34), 28);
-  Kit::MenuButton(row, "コピー", "copy", At({}, Kit::DialogButtonSize)).AddListener([&window] { window.OnClickCopy(); });
+  Kit::MenuButton(row, "コピー", "copy", At({}, Kit::DialogButtonSize)).AddListener([&window] {
+    window.OnClickCopy();
+  });
   Button& close = Kit::TextButton(row, DialogHandler::LabelClose, At({}, Kit::DialogButtonSize), Palette::Quiet);
   close.AddListener([&window] { window.OnClickClose(); });
   node.Add<BackKeySubscriber>(BackKeySubscriber::Options{.target = close, .isOnceClick = false});
@@ -67,7 +70,8 @@ TakeOver::TakeOverIssueDialog& TakeOver::TakeOverIssueDialog::Build(Node& node) 
   Kit::Ribbon(node, "データ引き継ぎ");
   dialog._number = AddNumberField(parts.body, "ケルモ番", 8);
   dialog._passCode = AddNumberField(parts.body, "引き継ぎコード", 138);
-  Kit::Label(parts.body, "新しい端末のタイトル画面で、この２つを入力してください。", BottomBand(40, 10), Type::Body(24));
+  Kit::Label(parts.body, "新しい端末のタイトル画面で、この２つを入力してください。", BottomBand(40, 10),
+             Type::Body(24));
 
   const Box button = At({}, Kit::DialogButtonSize);
   dialog._reissueButton = Kit::MenuButton(parts.buttons, "再発行", "refresh", button, Palette::Teal);
@@ -83,14 +87,16 @@ void GameOptionBox::BuildSettings(Node& panel) {
   _scroll = list;
   list.Add<SelectSliderGroup>();
 
-  for (const auto& [type, title] : {std::pair{SelectType::BgmVolume, "BGM音量"}, {SelectType::SEVolume, "効果音音量"},
+  for (const auto& [type, title] : {std::pair{SelectType::BgmVolume, "BGM音量"},
+                                    {SelectType::SEVolume, "効果音音量"},
                                     {SelectType::MelodyPerformance, "演出レベル"}}) {
     _parameterSelects[type] = SelectSlider::Build(Kit::Group(list, "Row", SettingRow), title, TitleWidth);
   }
 
   Node& timing = TitledRow(list, "音符の位置");
   _timing = Kit::Label(timing, "", At({-108, 0}, {100, 56}), Type::Strong(32));
-  _parameterButtons[ButtonType::TimingSetting] = Kit::TextButton(timing, "タイミング調整", At({54, 0}, {208, 64}), Palette::Teal, 24);
+  _parameterButtons[ButtonType::TimingSetting] =
+      Kit::TextButton(timing, "タイミング調整", At({54, 0}, {208, 64}), Palette::Teal, 24);
 
   for (const auto& [type, title] : {std::pair{ToggleType::MenuTapEffect, "タップ演出 (メニュー)"},
                                     {ToggleType::MelodyPlayTapEffect, "タップ演出 (演奏中)"},

@@ -105,7 +105,8 @@ void TakeOverIssue::TakeOverActionConfirmation() {
 
 void TakeOverIssue::TakeOverInformationMessage(bool isFirstOpen) {
   using namespace Common::Dialog::TakeOver;
-  const TakeOverNodeParameter note(Owned([this, isFirstOpen] { isFirstOpen ? ServerRequest() : ShowTakeOverIssueDialog(); }));
+  const TakeOverNodeParameter note(
+      Owned([this, isFirstOpen] { isFirstOpen ? ServerRequest() : ShowTakeOverIssueDialog(); }));
   NoticeDialogDriver::Instance().Show(note, TakeOverNoteDialog::Build);
 }
 
@@ -133,11 +134,14 @@ void TakeOverIssue::ShowTakeOverIssueDialog() {
   parameter.passCode = HeldCode();
   parameter.onClickReissue = Owned([this] { OnClickReissueButton(); });
   parameter.onClickCopy = OnClickCopyButton;
-  _issueDialog = NoticeDialogDriver::Instance().Show(parameter, TakeOverIssueDialog::Build).GetDisplayDialog<TakeOverIssueDialog>();
+  _issueDialog = NoticeDialogDriver::Instance()
+                     .Show(parameter, TakeOverIssueDialog::Build)
+                     .GetDisplayDialog<TakeOverIssueDialog>();
 }
 
 void TakeOverIssue::OnClickReissueButton() {
-  DialogHandler::ShowYesNoDialog("引き継ぎコードを再発行します。\nよろしいでしょうか？", Owned([this] { ServerRequest(); }));
+  DialogHandler::ShowYesNoDialog("引き継ぎコードを再発行します。\nよろしいでしょうか？",
+                                 Owned([this] { ServerRequest(); }));
 }
 
 void TakeOverIssue::OnClickCopyButton() {
