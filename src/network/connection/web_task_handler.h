@@ -25,7 +25,7 @@ class WebTaskHandler {
   std::unique_ptr<IResponse> GetResponse() const { return _request.CreateResponse(_transfer.value().Body()); }
 
  private:
-  const IRequestable& _request;
+  IRequestable& _request;
   HttpRequest _message;
   std::optional<HttpTransfer> _transfer;
 };
