@@ -123,9 +123,17 @@ TEST_F(SelectStamps, TheStartBonusCountsADeclineOrGivesAStampThatCanFillThePage)
   EXPECT_FALSE(driver.HasText("ボーナススタンプ"));
 }
 
-TEST_F(SelectStamps, TheFooterLeadsToTheAuditions) {
+TEST_F(SelectStamps, TheFooterLeadsToTheHelpPageAndTheAuditions) {
   Enter();
   driver.Tap("スタンプ");
+  driver.Tap("スタンプとは");
+  driver.WaitText("スタンプのもらいかた");
+  driver.Drag({750, 300}, {350, 300});
+  driver.WaitControl("Close");
+  driver.Key("Escape");
+  driver.WaitControl("NextCard");
+  EXPECT_TRUE(driver.HasText("1まいめ"));
+
   driver.Tap("特典曲を試聴");
   driver.WaitScene(SceneCategory::StampMelodyListV6);
   EXPECT_FALSE(driver.CanTap("Download"));
