@@ -120,6 +120,10 @@ void DrawList::Add(const std::array<Vertex, 4>& quad, Sorting sorting, Texture* 
 }
 
 void DrawList::MakeBatches() {
+  // There are never more runs or batches than quads: with room for that many, only more quads can make the list grow.
+  _runs.reserve(_vertices.capacity() / 4);
+  _batches.reserve(_runs.capacity());
+
   // A stable sort would allocate; the first quad's number keeps the tree's order just as well.
   std::ranges::sort(_runs, {}, [](const Run& run) { return std::pair(run.sorting, run.firstQuad); });
   _batches.clear();

@@ -71,8 +71,8 @@ TimingSettingSceneMaterial& TimingSettingSceneMaterial::Build(Node& node) {
   Kit::Label(words, "音に合わせてたたき、「良」が出るように調整してね", At({150, 149}, {780, 34}),
              Type::Body(24, Palette::Cream));
   Kit::Icon(words, "clock", At({-478, 68}, {88, 88}), Palette::Amber);
-  AddHint(words, Anchor::BottomLeft, "音符が音より\n遅れてくるなら", "− にする");
-  AddHint(words, Anchor::BottomRight, "音符が音より\n先にくるなら", "＋ にする");
+  AddHint(words, Anchor::BottomLeft, "音符が音より\n遅れてくるなら", "− を押す");
+  AddHint(words, Anchor::BottomRight, "音符が音より\n先にくるなら", "＋ を押す");
   return scene;
 }
 

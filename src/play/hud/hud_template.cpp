@@ -13,7 +13,7 @@ constexpr float GaugeY = 149;
 constexpr Vec2 GaugeSize{620, 28};
 constexpr float ComboDigitWidth = 31;
 constexpr float FlightTime = 0.45f;
-constexpr float FlightRise = 170;
+constexpr float FlightRise = 108;
 
 /// Orders within the display's layer.
 enum Order { Panel, Drum, Lamps, Figures, Gauge, Words };
@@ -93,9 +93,9 @@ Node& MelodyPlayUIBase::BuildCommonParts(const PlayLayout& layout) {
   const auto wash = [&](std::string_view name, int order, Color color) -> ActiveFrameBase& {
     return Switched(PlayArt::Cover(*_lines, name, field, {PlayLayer::Lane, order}).SetBlend(Blend::Additive), color);
   };
-  _lineEffects = {.don = wash("wash", 4, Palette::Coral.WithAlpha(0.5f)),
-                  .katsu = wash("wash", 4, Palette::Teal.WithAlpha(0.45f)),
-                  .hit = wash("wash", 5, Palette::Gold.WithAlpha(0.22f)),
+  _lineEffects = {.don = wash("wash", 4, Palette::Coral.WithAlpha(0.24f)),
+                  .katsu = wash("wash", 4, Palette::Teal.WithAlpha(0.24f)),
+                  .hit = wash("wash", 5, Palette::Gold.WithAlpha(0.1f)),
                   .gogo = wash("gogo_wash", 3, Color::White())};
 
   const Sprite panel = PlayArt::Load("panel");
@@ -139,8 +139,9 @@ void MelodyPlayUI::BuildPanel(const PlayLayout& layout, Node& drum) {
   _courseName =
       Kit::Label(words, "", At({(left + right) / 2, -9}, {right - left - 16, 28}), Type::Strong(20, Palette::Cream));
   Node& top = SortedGroup(node, "Heading", Fill({0.5f, 0}, {0.5f, 1}, Insets::Sides(left, 0)), {PlayLayer::Hud, Words});
-  _title = Kit::Label(top, "", At(Anchor::TopRight, {-96, -18}, {520, 48}), Type::Right(Type::Outlined(34)));
-  _itemIcon = ItemIcon::Build(Kit::Row(top, At(Anchor::TopRight, {-96, -68}, {200, 40}), 4, Anchor::Right));
+  Kit::Picture(top, "Play/lane/title_shade", At(Anchor::TopRight, {-46, -18}, {}));
+  _title = Kit::Label(top, "", At(Anchor::TopRight, {-96, -20}, {520, 48}), Type::Right(Type::Outlined(34)));
+  _itemIcon = ItemIcon::Build(Kit::Row(top, At(Anchor::TopRight, {-96, -74}, {200, 40}), 4, Anchor::Right));
 }
 
 void MelodyPlayUI::CenterCombo() {
@@ -175,7 +176,7 @@ void MelodyPlayUI::BuildLaneEffects(const PlayLayout& layout) {
   sign.Add<RectMask>();
   _branchAnimation = node.Add<BranchAnimation>(PlayArt::Add(sign, "branch_0", {}, {PlayLayer::Lane, 2}),
                                                PlayArt::Add(sign, "branch_0", {}, {PlayLayer::Lane, 2}),
-                                               PlayArt::Cover(node, "flat", field, {PlayLayer::Lane, 1}),
+                                               PlayArt::Cover(node, "tint", field, {PlayLayer::Lane, 1}),
                                                PlayArt::Series("branch", 3));
   _hitNoteCreator = HitNoteCreator::Build(node.AddChild("HitNotes").SetPosition(layout.judgementMark),
                                           GaugeEnd(layout) - layout.judgementMark);

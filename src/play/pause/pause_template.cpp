@@ -10,6 +10,13 @@ constexpr int RepeatFrames = 8;
 constexpr Box SettingWindow = At({0, -10}, {720, 440});
 constexpr std::array LevelNames{"ぜんぶ", "ひかえめ", "なし"};
 
+Button& BigButton(Node& row, std::string name, std::string_view icon, Color color) {
+  Button& button = Kit::TextButton(row, std::move(name), At({}, {218, 170}), color);
+  BottomBand(44, 4).ApplyTo(Kit::LabelOf(button).GetNode());
+  Kit::Icon(Kit::FaceOf(button), icon, Fill({0, 6, 0, 50}));
+  return button;
+}
+
 /// A wide button with its name at the left, which leaves its right end for the setting's value.
 Button& SettingButton(Node& window, std::string name, float x) {
   Button& button = Kit::TextButton(window, std::move(name), At(Anchor::Bottom, {x, 34}, {336, 84}), Palette::Sand, 26);
@@ -71,7 +78,7 @@ MelodyPlayPause& MelodyPlayPause::Build(Node& scene, Node& canvas, MelodyPlayFad
   pause._fade = fade;
   pause._pause =
       Kit::Group(canvas, "PauseButton", At(Anchor::Top, {PlayLayout::Current().size.x / 2 - 46, 0}, {92, 88}));
-  PlayArt::Add(pause._pause->AddChild("Face"), "pause", {}, {PlayLayer::Hud});
+  PlayArt::Add(pause._pause->AddChild("Face"), "pause", {}, {PlayLayer::UI});
 
   // Dim enough for the menu, yet the notes can be read during the count-down.
   Node& panel = Kit::Flat(menu, Fill(), Palette::Night.WithAlpha(0.55f)).GetNode().SetActive(false);
@@ -82,10 +89,9 @@ MelodyPlayPause& MelodyPlayPause::Build(Node& scene, Node& canvas, MelodyPlayFad
   pause._window = window;
   pause._title = Kit::Label(window, "", TopBand(56, 56, 40), Type::Strong(34));
   Node& row = Kit::Row(window, At({0, 10}, {720, 170}), 22);
-  const Box big = At({}, {218, 170});
-  pause._endButton = Kit::MenuButton(row, "やめる", "back", big, Palette::Quiet);
-  pause._restartButton = Kit::MenuButton(row, "やりなおす", "refresh", big, Palette::Teal);
-  pause._playButton = Kit::MenuButton(row, "つづける", "drum", big);
+  pause._endButton = BigButton(row, "やめる", "back", Palette::Quiet);
+  pause._restartButton = BigButton(row, "やりなおす", "refresh", Palette::Teal);
+  pause._playButton = BigButton(row, "つづける", "drum", Palette::Amber);
 
   pause._timingButton = SettingButton(window, "タイミング調整", -181);
   const Box value = At(Anchor::Right, {-14, 0}, {88, 52});

@@ -259,6 +259,9 @@ Task<> MelodyPlaySceneMaterial::ShowErrorDialogAsync() {
 
 void MelodyPlaySceneMaterial::Reload(bool /*isMaterializing*/) {
   NoticeDialogDriver::Instance().Clear();
+  // Neither a count-down nor a fade may go on behind the dialog and take the input from it.
+  _pause->StopActivities();
+  _fade->StopActivities();
   _fade->Fade(true);
   Pauser::Pause();
   SetUIInput(true);
