@@ -2,6 +2,8 @@
 #include "framework/scene/root_manager.h"
 #include "hub/data_handling/data_handling_scene_material.h"
 #include "hub/description/game_description_scene_material.h"
+#include "hub/exchange/point_prize_exchange_scene_material.h"
+#include "hub/my_page/my_page_scene_material.h"
 #include "hub/options/game_option_scene_material.h"
 #include "hub/play_settings/melody_play_setting_scene_material.h"
 #include "hub/ranking/ranking_scene_material.h"
@@ -30,6 +32,8 @@ struct SceneRow {
 std::vector<SceneRow> Scenes() {
   return {
       // One row a scene.
+      {SceneCategory::MyPage, MyPage::MyPageSceneMaterial::Build},
+      {SceneCategory::PointPrizeExchange, PointPrizeExchange::PointPrizeExchangeSceneMaterial::Build},
       {SceneCategory::StartUp, Scene::StartUp::StartUpSceneMaterial::Build},
       {SceneCategory::SubscriptionAd, Scene::SubscriptionAd::SubscriptionAdSceneMaterial::Build},
       {SceneCategory::Title, Scene::Title::TitleSceneMaterial::Build},

@@ -2,14 +2,13 @@
 #include "common/dialogs/get_prize_dialog.h"
 #include "common/dialogs/scene_panels.h"
 #include "common/dialogs/take_over_note_dialog.h"
-#include "content/prize/kelmo_possessions_prize_loader.h"
+#include "common/prize/prize_kind.h"
 #include "framework/scene/root_manager.h"
 
 namespace KELMO_APP::Common::Dialog::GetPrize {
 
 std::string GetPrizeParameter::GetPrizeElementParameter::Name() const {
-  const auto& titles = KelmoPrizeConstant::PrizeTitles;
-  return fmt::format("{} {}", type >= 0 && type < std::ssize(titles) ? titles[type] : "", title);
+  return fmt::format("{} {}", Scene::Common::PrizeKind::Title(PrizeType(type)), title);
 }
 
 GetPrizeParameter::GetPrizeParameter(const std::vector<PrizeData>& prizes, OnClose onClose)
