@@ -14,9 +14,9 @@ DaysLeftOwner& DaysLeftOwner::Build(Node& node) {
 
 CollaboEventOwner& CollaboEventOwner::Build(Node& node) {
   auto& tag = node.Add<CollaboEventOwner>();
-  Image& days = Kit::Chip(node, At(Anchor::BottomRight, {6, -10}, {92, 30}), Palette::Crimson);
+  Image& days = Kit::Chip(node, At(Anchor::BottomLeft, {-6, -17}, {90, 28}), Palette::Crimson);
   tag._daysLeft = Kit::Label(days, "", Fill(Insets::Sides(8, 3)), Type::Strong(18, Palette::Cream));
-  Image& exchange = Kit::Chip(node, At(Anchor::BottomLeft, {-4, -10}, {124, 30}), Palette::Gold);
+  Image& exchange = Kit::Chip(node, At(Anchor::BottomRight, {2, -17}, {124, 28}), Palette::Gold);
   Kit::Label(exchange, "景品交換期間", Fill(Insets::Sides(8, 3)), Type::Strong(18));
   tag._prizeExchangePeriod = exchange.GetNode();
   return tag;

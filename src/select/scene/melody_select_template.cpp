@@ -146,9 +146,9 @@ MelodySelectV6SceneMaterial& MelodySelectV6SceneMaterial::Build(Node& node) {
   scene._filterIcon = Badge(*scene._filter, "Filtered", "check", Palette::Leaf);
   Node& scores = Kit::Group(side, "Scores", At(Anchor::Top, {0, -72}, ScoreHandler::Size));
   scene._performanceCharacterHandler = PerformanceCharacterHandler::BuildWithName(
-      Kit::Group(side, "Character", At(Anchor::BottomLeft, {6, 50}, {196, 168})));
+      Kit::Group(side, "Character", At(Anchor::BottomLeft, {-2, 52}, {224, 192})));
   scene._stampCardHandler =
-      StampCardHandler::Build(Kit::Group(side, "Stamps", At(Anchor::BottomRight, {-4, 60}, {112, 96})));
+      StampCardHandler::Build(Kit::Group(side, "Stamps", At(Anchor::BottomRight, {0, 8}, {98, 88})));
 
   Node& songs = Kit::Group(canvas, "Songs", Fill({SideWidth, Kit::HeaderHeight + 8, 6, 0}));
   scene._scroller = MelodyPanelsScroller::Build(songs, *scene._soundPlayer);

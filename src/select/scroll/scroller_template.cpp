@@ -124,6 +124,9 @@ void FilterPanelsScrollerBase::Dress(InfiniteScroll::Prototype row) {
   content.Add<SelectItemInfiniteScroll>(std::move(row), RowCount, 8, 7);
   _controller = content.Add<SelectItemScrollController>(_rect);
 
+  // The rows slip away under this rail.
+  Kit::Chip(view, TopBand(14, -6, 2), Palette::Amber);
+
   GetNode().Add<WheelArea>().OnTurn().Subscribe(*this, [this](int notches) { OnWheel(notches); });
   _centerSlot = Kit::Group(view, "Center", At({}, {}));
   _category = CategoryHeader::Build(Kit::Group(*this, "Tabs", TopBand(CategoryHeader::Height)));
