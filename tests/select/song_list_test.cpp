@@ -4,6 +4,7 @@
 #include "content/song/melody_cpk_checker.h"
 #include "data/save/save_cache_data.h"
 #include "data/user/user_information.h"
+#include "framework/time/absolute_timer.h"
 #include "network/api/core/request.h"
 #include "select/list/melody_attribute_handler.h"
 #include "select/list/melody_filter.h"
@@ -192,18 +193,27 @@ TEST_F(SongList, ABuildListsEachSongOnceAndDropsOutdatedArchivesAndEndedLoans) {
   EXPECT_THAT(handler.ExpiredMelodyTitles(), ElementsAre("おみくじ"));
 }
 
-TEST_F(SongList, RightsManagedSongsBeyondTheLimitGoOldestFirst) {
+TEST_F(SongList, UndescribedSongsAreHiddenAndTheOldestBeyondTheRightsLimitGoes) {
+  InstallSong("kingyo");
   auto& downloads = UserInformation::DownloadMelodyProperty();
-  for (int i = 0; i < 202; ++i) downloads.SetDownloadRecord(fmt::format("song{}", i), true);
-  BuildList();
-  EXPECT_EQ(downloads.GetRightInfoCount(), 200);
-  EXPECT_EQ(downloads.GetRightsInfoMelodies().front()._melodyId, "song2");
+  for (const auto& [id, date] : {std::pair("newer", "20200202000000"), std::pair("older", "20200101000000")}) {
+    copy_file(MelodyCPKChecker::GetFilePath("kingyo"), MelodyCPKChecker::GetFilePath(id));
+    SaveCacheData::SaveCPK().Add(id, SaveCacheData::SaveCPK().GetFileSize("kingyo"), false);
+    AbsoluteTimer::UpdateConnectServerTime(date);
+    downloads.SetDownloadRecord(id, true);
+  }
+  AbsoluteTimer::UpdateConnectTerminalTime();
+  for (int i = 0; i < 199; ++i) downloads.SetDownloadRecord(fmt::format("song{}", i), true);
+
+  EXPECT_EQ(Count(BuildList(), "newer"), 0);
+  EXPECT_TRUE(MelodyCPKChecker::IsExistCPK("newer"));
+  EXPECT_FALSE(MelodyCPKChecker::IsExistCPK("older"));
 }
 
 TEST_F(SongList, AFavouriteSurvivesARefusedUploadAndIsSentAgain) {
   BuildList();
   UserInformation::FavoriteMelodyProperty().AddFavorite("kingyo");
-  driver.Server().Inject({.target = "favorite_change", .code = 900});
+  driver.Server().Inject({.target = "favorite_change", .code = 300});
   EXPECT_TRUE(FindMelody(BuildList(), "kingyo")->IsFavorite);
   EXPECT_TRUE(UserInformation::FavoriteMelodyProperty().IsUpdate());
 

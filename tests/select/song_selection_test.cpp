@@ -90,6 +90,12 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   driver.Drag({720, 600}, {720, 200}, 8);
   driver.Frames(2);
   EXPECT_FALSE(IsPreviewing("yoiyami") || IsMenuMusicOn() || List().IsPopupOpen());
+  const InfiniteScroll& rows = List().Rect().GetInfiniteScroll();
+  for (int frame = 0; frame < 15; ++frame) {
+    const float before = rows.AnchoredPosition();
+    driver.Frames();
+    EXPECT_NEAR(before - rows.AnchoredPosition(), List().Rect().Velocity() / 60, 1) << "a fling never stutters";
+  }
   Settle();
   EXPECT_GT(TakeClicks(), 6) << "a fling coasts on";
 }
@@ -282,9 +288,41 @@ TEST_F(SongSelection, TheHeaderFreesItselfAfterEachDialogAndTheBadgeGoesWithTheN
   driver.Tap("新アプリ");
   driver.Tap("はい");
   EXPECT_THAT(platform::Browser::Current().Opened(), Contains(testing::EndsWith("sister.html")));
+
+  driver.Tap("お知らせ");
+  driver.Tap("ようこそ！ 音色をプレゼント");
+  driver.Tap("もどる");
+  driver.WaitControl("マイページへ");
   driver.Key("Escape");
+  driver.WaitControl("すべて既読");
+  driver.Tap("とじる");
+  driver.WaitUntil([&] { return !badge.IsActive(); }, "the badge to go", 2);
+
+  driver.WaitControl("マイページ");
+  driver.Key("Escape");
+  driver.WaitText("アプリケーションを終了しますか？");
+  driver.Tap("いいえ");
   driver.Tap("マイページ");
   driver.WaitScene(SceneCategory::MyPage);
+}
+
+TEST_F(SongSelection, ACostumeLendsItsStartVoiceUnlessThePlayIsAutomatic) {
+  InstallSong("ramune");
+  InstallPrize(101);
+  UserInformation::MelodyPlaySettingProperty()._costumeId = "101";
+  UserInformation::Property().RecordPlayMelody("ramune", GenreCategory::JapanesePop);
+  Enter();
+  EXPECT_THAT(Audio::Instance().TakeHistory(), Contains("don024/don024"));
+
+  auto& sounds = *App::Root().GetInChildren<MelodySelectSoundPlayer>();
+  constexpr int Auto = 32;
+  for (const auto& [options, voice] : {std::pair(0, "Select/Select"), std::pair(Auto, "vepz_don003pst/vepz_don003pst")}) {
+    UserInformation::MelodyPlayOptionProperty().Options = options;
+    sounds.PlayGameStart("ramune", true);
+    driver.Frames(10);
+    EXPECT_THAT(Audio::Instance().TakeHistory(), testing::ElementsAre("com/ok", voice));
+    EXPECT_FALSE(IsPreviewing("ramune"));
+  }
 }
 
 TEST_F(SongSelection, AfterTheServiceHasEndedOnlyTheStoredSongsAreLeft) {

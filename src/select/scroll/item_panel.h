@@ -80,6 +80,7 @@ class FilterItemPanelBase : public ItemPanelBase {
   Ref<Image> _panelImage;
   Ref<Image> _recommendImage;
   Ref<Image> _categoryIcon;
+  Ref<Text> _categoryMark;
   Ref<Text> _mainTitle;
   Ref<Node> _selectPanel;
 };

@@ -37,6 +37,8 @@ constexpr std::array<Genre, 3> StampCards{
 
 Sprite CategoryIcon(std::string_view name) { return Sprite::Load(fmt::format("Select/list/{}", name)); }
 
+Text& IconMark(Kit::Parent icon) { return Kit::Label(icon, "", At({0, -2}, {30, 24}), Type::Strong(21)); }
+
 Image& RecommendBackground(Kit::Parent parent) {
   return Kit::Group(parent, "Recommend")
       .Add<Image>(FilterItemPanelBase::RecommendImage())
@@ -67,7 +69,7 @@ CategoryItem& CategoryItem::Build(Node& node, int key, Action onClick) {
   if (look.isRecommend) RecommendBackground(face);
   Node& icon = Kit::Group(face, "Icon", At(Anchor::Left, {10, 0}, {48, 48}));
   icon.Add<Image>(look.icon);
-  if (!look.mark.empty()) Kit::Label(icon, look.mark, At({0, -2}, {30, 24}), Type::Strong(21));
+  IconMark(icon).SetText(look.mark);
 
   // The label is uncovered as the tab widens.
   Node& label = Kit::Group(face, "Label", Fill({60, 0, 8, 0})).SetActive(false);
@@ -96,6 +98,7 @@ void FilterItemPanelBase::Dress(FilterPanelsScrollerBase& scroller) {
   _recommendImage = RecommendBackground(*_panelImage);
   Kit::Group(*_panelImage, "Gloss").Add<Image>(Sprite::Load("Select/list/gloss"));
   _categoryIcon = Kit::Group(node, "Icon", At(Anchor::Left, {18, 0}, {48, 48})).Add<Image>();
+  _categoryMark = IconMark(*_categoryIcon);
   _mainTitle = Kit::Label(node, "", Fill({80, 12, 80, 12}), Type::Outlined(36, Color::White()));
 }
 
@@ -104,6 +107,7 @@ void FilterItemPanelBase::ShowCategory(int key) {
   _panelImage->SetColor(look.color);
   _recommendImage->GetNode().SetActive(look.isRecommend);
   _categoryIcon->SetSprite(look.icon);
+  _categoryMark->SetText(look.mark);
   const Color outline = look.isRecommend ? Color::Black() : look.color;
   _mainTitle->SetOutlineColor({outline.r * 0.4f, outline.g * 0.4f, outline.b * 0.4f, 1});
 }
