@@ -52,7 +52,8 @@ class SongList {
 
   void Rebuild(const FilterAttribute& filter) {
     UserInformation::Property()._filterAttribute = filter;
-    UserInformation::Property()._sortKey = filter._difficultySort == DifficultySortKind::Star ? SortKind::Star : SortKind::Genre;
+    UserInformation::Property()._sortKey =
+        filter._difficultySort == DifficultySortKind::Star ? SortKind::Star : SortKind::Genre;
     _scroller->ClosePopup();
     _scroller->Rebuild(MelodyFilter::Filter(_melodies, filter), true, true);
   }
@@ -66,8 +67,9 @@ class SongList {
     auto& sounds = node.Add<MelodySelectSoundPlayer>();
     Node& canvas = Kit::SceneCanvas(node, "UI");
     _scroller = MelodyPanelsScroller::Build(Kit::Group(canvas, "Songs"), sounds);
-    _scroller->SetPopup(MelodySelectDifficultySelectionPanel::Build(
-        *_scroller, node.Add<MelodyListProvider>(), sounds, Kit::Group(canvas, "Scores"), Kit::Group(canvas, "Windows")));
+    _scroller->SetPopup(MelodySelectDifficultySelectionPanel::Build(*_scroller, node.Add<MelodyListProvider>(), sounds,
+                                                                    Kit::Group(canvas, "Scores"),
+                                                                    Kit::Group(canvas, "Windows")));
     _scroller->SetUp(MelodyFilter::Filter(_melodies, {}), InitialOpenOrder::Course);
   }
 

@@ -20,14 +20,16 @@ namespace {
 using enum GenreCategory;
 using testing::ElementsAre;
 
-MelodyRecord Song(std::string id, GenreCategory genre, std::string reading = {}, std::vector<std::int8_t> stars = {1, 2, 3, 4}) {
+MelodyRecord Song(std::string id, GenreCategory genre, std::string reading = {},
+                  std::vector<std::int8_t> stars = {1, 2, 3, 4}) {
   const auto song = std::make_shared<KelmoMelodyAttribute>();
   std::tie(song->MelodyId, song->Genre, song->Pronunciation, song->Stars) = std::tie(id, genre, reading, stars);
   return song;
 }
 
 MelodyRecord Recommendation(std::string id, int priority) {
-  const auto song = std::make_shared<RecommendMelodyAttribute>(RecommendMelodyData{.id = id, .priority = priority}, 0, false, false);
+  const auto song =
+      std::make_shared<RecommendMelodyAttribute>(RecommendMelodyData{.id = id, .priority = priority}, 0, false, false);
   song->Genre = Download;
   song->Stars = {1, 2, 3, 4};
   return song;
@@ -40,12 +42,14 @@ std::string Ids(const MelodyList& melodies) {
 }
 
 void Play(const std::string& id, MelodyDifficulty course, bool isClear) {
-  UserInformation::HiScoreProperty().SetHiScore({.Name = id, .Course = static_cast<int>(course), .Score = 10, .IsClear = isClear});
+  UserInformation::HiScoreProperty().SetHiScore(
+      {.Name = id, .Course = static_cast<int>(course), .Score = 10, .IsClear = isClear});
 }
 
 TEST(KanaOrder, FollowsTheDictionary) {
-  const std::vector<std::string> readings{"abc",  "ABD",  "あい", "カード", "かあど", "かい", "がい",   "かいが", "きって", "きつて",
-                                          "ハハ", "ばば", "パパ", "ばら",   "ん", "漢\xe3", ""};
+  const std::vector<std::string> readings{"abc",  "ABD",    "あい",   "カード", "かあど", "かい",
+                                          "がい", "かいが", "きって", "きつて", "ハハ",   "ばば",
+                                          "パパ", "ばら",   "ん",     "漢\xe3", ""};
   std::vector<std::string> sorted(readings.rbegin(), readings.rend());
   std::ranges::sort(sorted, {}, [](const std::string& reading) { return KanaOrder(reading); });
   EXPECT_EQ(sorted, readings);
@@ -104,7 +108,8 @@ TEST_F(SongList, FiltersKeepAndOrderSongsAndTheRandomPickStaysWhileThereIsOne) {
 }
 
 TEST_F(SongList, EachSortHasItsOwnKey) {
-  const MelodyList all{Song("u", Anime, "う"), Song("a", Anime, "あ"), Song("i", Anime, "い"), Song("gift", Stamp, "え")};
+  const MelodyList all{Song("u", Anime, "う"), Song("a", Anime, "あ"), Song("i", Anime, "い"),
+                       Song("gift", Stamp, "え")};
   all[1]->Generation = 2020'01'01;
   Play("i", MelodyDifficulty::Easy, true);
   Play("i", MelodyDifficulty::Hard, true);
@@ -112,8 +117,9 @@ TEST_F(SongList, EachSortHasItsOwnKey) {
   Play("u", MelodyDifficulty::Easy, true);
 
   using enum SortKind;
-  const std::map<SortKind, std::string> cases{{Star, "u a i gift"},      {Alphabet, "gift a i u"},       {AlphabetOnly, "a i u gift"},
-                                              {PlayCount, "gift i u a"}, {PlayedRecently, "gift u i a"}, {Generation, "gift i u a"}};
+  const std::map<SortKind, std::string> cases{{Star, "u a i gift"},           {Alphabet, "gift a i u"},
+                                              {AlphabetOnly, "a i u gift"},   {PlayCount, "gift i u a"},
+                                              {PlayedRecently, "gift u i a"}, {Generation, "gift i u a"}};
   for (const auto& [kind, expected] : cases) {
     MelodyList sorted = all;
     MelodySorter::Sort(sorted, kind);
@@ -166,7 +172,8 @@ TEST_F(SongList, TheCatalogueMergeReplacesPacksAndWithdrawsOnlyWhatIsNotOwned) {
 
   SaveCacheData::Instance().Load();
   const auto hasId = [](const char* id) { return testing::Field(&SubscriptionMelodyMusicPack::id, id); };
-  EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack, ElementsAre(hasId("minuet"), hasId("raijin")));
+  EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack,
+              ElementsAre(hasId("minuet"), hasId("raijin")));
   EXPECT_EQ(SaveCacheData::Instance().SubscriptionMelodies().disabled_product_ids.size(), 3);
 }
 
@@ -175,7 +182,8 @@ TEST_F(SongList, ABuildListsEachSongOnceAndDropsOutdatedArchivesAndEndedLoans) {
   const auto outdated = MelodyCPKChecker::GetFilePath("minuet");
   std::filesystem::resize_file(outdated, std::filesystem::file_size(outdated) + 1);
   SaveCacheData::SaveCPK().Add("minuet", static_cast<int>(std::filesystem::file_size(outdated)), false);
-  UserInformation::PackMelodyProperty().AddPackMelody(MelodyCategory::Prize, "omikuji", "20010101000000おみくじ", false);
+  UserInformation::PackMelodyProperty().AddPackMelody(MelodyCategory::Prize, "omikuji", "20010101000000おみくじ",
+                                                      false);
   UserInformation::PackMelodyProperty().AddPackMelody(MelodyCategory::Event, "kaguya", "20010101000000", false);
 
   driver.Await(InitialMelodyCache::DownloadInitialMelody(OfflineStatus::Permission));
@@ -183,7 +191,8 @@ TEST_F(SongList, ABuildListsEachSongOnceAndDropsOutdatedArchivesAndEndedLoans) {
   driver.Await(handler.SetupMelodySelectAttributeAsync());
   const MelodyList& list = handler.AllMelodyAttributes();
 
-  for (const auto& [id, entries] : std::map<std::string, int>{{"kingyo", 1}, {"minuet", 1}, {"neon", 2}, {"omikuji", 0}, {"kaguya", 0}}) {
+  for (const auto& [id, entries] :
+       std::map<std::string, int>{{"kingyo", 1}, {"minuet", 1}, {"neon", 2}, {"omikuji", 0}, {"kaguya", 0}}) {
     EXPECT_EQ(Count(list, id), entries) << id;
     EXPECT_EQ(MelodyCPKChecker::IsExistCPK(id), id == "kingyo") << id;
   }

@@ -47,7 +47,8 @@ struct SongSelection : GameTest {
   static auto TakeClicks() { return std::ranges::count(Audio::Instance().TakeHistory(), "com/select"); }
 
   static std::string InDays(double days) {
-    return StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() + std::chrono::duration_cast<TimeSpan>(days * 24h));
+    return StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime() +
+                                           std::chrono::duration_cast<TimeSpan>(days * 24h));
   }
 
   static KelmoMelodyPlayScored Play(const std::string& id) {
@@ -316,7 +317,8 @@ TEST_F(SongSelection, ACostumeLendsItsStartVoiceUnlessThePlayIsAutomatic) {
 
   auto& sounds = *App::Root().GetInChildren<MelodySelectSoundPlayer>();
   constexpr int Auto = 32;
-  for (const auto& [options, voice] : {std::pair(0, "Select/Select"), std::pair(Auto, "vepz_don003pst/vepz_don003pst")}) {
+  for (const auto& [options, voice] :
+       {std::pair(0, "Select/Select"), std::pair(Auto, "vepz_don003pst/vepz_don003pst")}) {
     UserInformation::MelodyPlayOptionProperty().Options = options;
     sounds.PlayGameStart("ramune", true);
     driver.Frames(10);

@@ -46,7 +46,7 @@ Contents::Scroll::MelodyItemPanel& Contents::Scroll::MelodyItemPanel::Build(Node
                                                                             MelodySelectSoundPlayer& soundPlayer) {
   auto& panel = FilterItemPanelBase::Build<MelodyItemPanel>(node, scroller, scroller, soundPlayer);
   panel._daysLeftOwner = DaysLeftOwner::Build(Kit::Group(node, "DaysLeft", At({-378, 0}, {})));
-  panel._new = Kit::Picture(node, "Select/list/new", At({304, 10}, {})).GetNode();
+  panel._new = Kit::Picture(node, "Select/list/new", At({310, 12}, {})).GetNode();
   return panel;
 }
 
