@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/song_data/subscription_melodies_cached.h"
 #include "content/song/kana_order.h"
 #include "content/song/melody_cpk_checker.h"
 #include "data/save/save_cache_data.h"
