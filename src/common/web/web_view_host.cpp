@@ -16,7 +16,7 @@ AddressRule OnlyPage(std::string page) {
     }
     const auto own = Url::Parse(page);
     const auto other = Url::Parse(url);
-    return own && other && other->host == own->host && other->path.starts_with(own->path);
+    return own && other && other->host == own->host && other->path == own->path;
   };
 }
 

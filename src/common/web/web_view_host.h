@@ -8,7 +8,7 @@ namespace KELMO_APP::Common::Utility::WebView {
 /// Tells whether an address may be shown in a window. Addresses are compared by their parts, never as text.
 using AddressRule = std::function<bool(const std::string& url)>;
 
-/// Allows only that page: the same file, or the same host and a path that starts with the page's.
+/// Allows only that page, with any query or anchor.
 AddressRule OnlyPage(std::string page);
 
 /// Where the licence page is kept for reading offline.

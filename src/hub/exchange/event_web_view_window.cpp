@@ -20,11 +20,10 @@ void EventWebViewWindow::Open(WebViewType type, std::string_view eventId) {
   const auto address = PageAddress(type, eventId);
   if (!address) return Common::KelmoTextServerNotConnect::ShowDialog();
 
-  _path = *address;
   GetNode().SetActive(true);
-  ScaleTo(*_window, 1, ScaleTime).OnComplete([this] {
+  ScaleTo(*_window, 1, ScaleTime).OnComplete([this, address] {
     _isOpen = true;
-    _host->Open(_path);
+    _host->Open(*address);
   });
 }
 

@@ -21,13 +21,10 @@ class EventWebViewWindow : public Component {
 
  private:
   void OnCreate() override;
-  /// The page itself, with any query or anchor.
-  bool IsInside(std::string_view url) const { return url.substr(0, url.find_first_of("?#")) == _path; }
 
   Ref<Node> _window;
   Ref<WebViewHost> _host;
   Ref<Button> _closeButton;
-  std::string _path;
   bool _isOpen = false;
 };
 

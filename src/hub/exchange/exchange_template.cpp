@@ -58,8 +58,7 @@ EventWebViewWindow& EventWebViewWindow::Build(Node& node) {
   Kit::Blackout(node);
   Node& frame = Kit::Window(node, "景品リスト", At({0, -14}, {980, 560})).SetScale(0);
   window._window = frame;
-  window._host = WebViewHost::Build(frame, Fill({24, 56, 24, 24}),
-                                    {.isInside = [&window](const std::string& url) { return window.IsInside(url); }});
+  window._host = WebViewHost::Build(frame, Fill({24, 56, 24, 24}), {});
   Button& close = Kit::CloseButton(frame).AddListener(SoundPlayer::PlayCancel);
   window._closeButton = close.AddListener([&window] { window.Start(window.Close()); });
   node.Add<BackKeySubscriber>(BackKeySubscriber::Options{.target = close}).SetBackKeyLock([&close] {
