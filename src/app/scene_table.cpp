@@ -1,4 +1,6 @@
 #include "app/wiring.h"
+#include "events/map/binary_tree_melody_select_scene_material.h"
+#include "events/result/event_result_scene_material.h"
 #include "framework/scene/root_manager.h"
 #include "hub/data_handling/data_handling_scene_material.h"
 #include "hub/description/game_description_scene_material.h"
@@ -45,6 +47,8 @@ std::vector<SceneRow> Scenes() {
       {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
       {SceneCategory::MelodySelectV6, MelodySelectV6::MelodySelectV6SceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
+      {SceneCategory::BinaryTreeMelodySelect, BinaryTreeMelodySelect::BinaryTreeMelodySelectSceneMaterial::Build},
+      {SceneCategory::EventResult, EventResult::EventResultSceneMaterial::Build},
       {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
       {SceneCategory::MelodyPlay, MelodyPlay::MelodyPlaySceneMaterial::Build},
       {SceneCategory::TimingSetting, Scene::TimingSetting::TimingSettingSceneMaterial::Build},

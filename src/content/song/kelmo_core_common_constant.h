@@ -18,6 +18,10 @@ struct KelmoCoreCommonConstant {
   /// How many rights-managed songs the device may hold.
   static constexpr int MaxDownloadCount = 200;
 
+  /// The full gauge, and the gauge that clears a song, by `MelodyDifficulty`.
+  static constexpr float MeterMax = 10000;
+  static constexpr std::array<float, MelodyDifficultyCount> MeterLimits{6000, 7000, 7000, 8000, 8000};
+
   /// By `MelodyDifficulty`. The last two differ in colour only.
   static constexpr std::array<const char*, MelodyDifficultyCount> DifficultyName{"かんたん", "ふつう", "むずかしい",
                                                                                  "おに", "おに"};

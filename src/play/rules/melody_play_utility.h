@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/song/kelmo_core_common_constant.h"
 #include "framework/environment/application_screen.h"
 #include "play/rules/note_utility.h"
 
@@ -39,10 +40,10 @@ struct MelodyPlayUtility {
   static constexpr float FrameToTimer = 1000;
   static constexpr float DefaultTempo = 89;
   static constexpr int EffectTime = 8;  ///< In frames.
-  static constexpr float MeterMax = 10000;
+  static constexpr float MeterMax = KelmoCoreCommonConstant::MeterMax;
   static constexpr int MaxComboCount = 1400;
   /// The gauge that clears a song, by difficulty.
-  static constexpr std::array<float, 5> MeterLimits{6000, 7000, 7000, 8000, 8000};
+  static constexpr auto MeterLimits = KelmoCoreCommonConstant::MeterLimits;
   static constexpr std::array DifficultyName{"かんたん", "ふつう", "むずかしい", "おに", "おに（裏）"};
   static constexpr Vec2 DefaultSize{1136, 640};
   static constexpr Vec2 ShortSize{960, 640};

@@ -1,0 +1,20 @@
+#include "common/event/event_points.h"
+#include "events/adverts/event_show_ad.h"
+
+namespace KELMO_APP::Scene::BinaryTreeMelodySelect::ShowAd {
+
+EventShowAd& EventShowAd::Build(Kit::Parent parent, Box box) {
+  Button& button = Kit::MenuButton(parent, "", "movie", box);
+  button.GetNode().SetName("Advert");
+  auto& showAd = button.GetNode().Add<EventShowAd>();
+  showAd._showAdButton = button.AddListener([&showAd] { showAd.OnClickSeeAds(); });
+  return showAd;
+}
+
+void EventShowAd::ChangeAdButton() {
+  const bool isSpecial = PlayerStatusOf(_eventId).IsSpecial;
+  Kit::LabelOf(*_showAdButton).SetText(isSpecial ? "スペシャル広告" : "広告でゲット");
+  Kit::Recolor(*_showAdButton, isSpecial ? Palette::Gold : Palette::Teal);
+}
+
+}  // namespace KELMO_APP::Scene::BinaryTreeMelodySelect::ShowAd
