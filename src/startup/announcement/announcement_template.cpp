@@ -17,7 +17,7 @@ constexpr std::array<StartDay, LoginBonusDefine::LoginBonusDayLimit> StartDays{
      {"drum", "スキン", Palette::Coral}}};
 
 void AddRays(Node& parent, float size) {
-  Node& rays = Kit::Picture(parent, "Title/parts/rays", At({}, {size, size})).GetNode();
+  Node& rays = Kit::Picture(parent, "Title/rays", At({}, {size, size})).GetNode();
   RotateBy(rays, -360, 24).SetEase(Ease::Linear).SetLoops(Tween::Forever);
 }
 

@@ -15,7 +15,7 @@ StartUp::StartUpSceneMaterial& StartUp::StartUpSceneMaterial::Build(Node& node) 
   Node& card = Kit::Panel(screen, At({70, -128}, {640, 132})).SetRaycastTarget(false).GetNode();
   Kit::Label(card, "ようこそ、夏まつりへ！", TopBand(46, 18, 60), Type::Strong(34, Palette::Crimson));
   Kit::Label(card, "音を出してあそぶと、もっとたのしいよ", BottomBand(40, 22, 60), Type::Body(28));
-  Node& tanuki = Kit::Picture(card, "Title/drummer/waving", At(Anchor::BottomLeft, {-232, -40}, {})).GetNode();
+  Node& tanuki = Kit::Picture(card, "Title/greeter", At(Anchor::BottomLeft, {-232, -40}, {})).GetNode();
   MoveYTo(tanuki, -32, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
 
   Image& prompt = Kit::Chip(screen, At({0, -262}, {440, 68}), Palette::Crimson);

@@ -58,7 +58,7 @@ Node& FestivalScenery::Build(Kit::Parent scene) {
 
 void FestivalScenery::AddDrummer(Node& scenery, Vec2 feet) {
   Node& place = Kit::Group(scenery, "Drummer", At(feet, {}));
-  Node& rays = Kit::Picture(place, "Title/parts/rays", At({0, 150}, {620, 620})).GetNode();
+  Node& rays = Kit::Picture(place, "Title/rays", At({0, 150}, {620, 620})).GetNode();
   RotateBy(rays, -360, 60).SetEase(Ease::Linear).SetLoops(Tween::Forever);
   Kit::Picture(place, "Title/drummer/tower", At(Anchor::Top, {0, 34}, {}));
 
