@@ -5,7 +5,6 @@
 #include "events/map/stage_rules.h"
 #include "network/api/event/event_requests.h"
 #include "network/connection/network_connecter.h"
-#include "platform/services/advert_service.h"
 #include "platform/services/remote_config_service.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
@@ -22,11 +21,6 @@ class EventTest : public GameTest {
   void OpenMap() { Open(Map, {eventId, -1}); }
   /// For an entry that is not expected to get as far as the map.
   void HeadForMap() { RootManager::Instance().SceneTransitionForDefaultTime(Map, {eventId, -1}); }
-  /// After a button that builds the map anew.
-  void WaitForNewMap() {
-    driver.WaitUntil([] { return RootManager::Instance().IsLoadingScreenUp(); }, "the loading screen");
-    driver.WaitScene(Map);
-  }
   void OpenStage(const std::string& name) {
     driver.Tap(name);
     driver.Tap(name);
@@ -52,10 +46,7 @@ class EventTest : public GameTest {
   static void Configure(const std::string& key, int value) {
     App::Get<platform::RemoteConfigService>().overrides["ad_reward_collabo_" + key] = value;
   }
-  void WatchAdvert() {
-    driver.Tap("最後まで見る");
-    driver.Tap("広告をとじる");
-  }
+  void WatchAdvert() { driver.Tap("最後まで見る"); }
 
   std::string eventId = "tsukimi2";
 };

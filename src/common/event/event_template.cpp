@@ -47,7 +47,7 @@ Button& DifficultyButton(Node& row, int index) {
 Color EventDifficultyColor(int index) { return DifficultyLooks[Bounded(index)].color; }
 
 Node& Details::ContentsPanelBase::Stand(Node& window) {
-  return Kit::Group(window, "Stand", At({}, {})).SetScale(0.84f).AddChild("Panel");
+  return Kit::Group(window, "Stand", At({}, {})).SetScale(0.82f).AddChild("Panel");
 }
 
 void Details::ContentsPanelBase::BuildSurface() {

@@ -33,7 +33,7 @@ MelodyDifficultyPanel& MelodyDifficultyPanel::Build(Node& node, Sound::EventSoun
   auto& panel = node.Add<MelodyDifficultyPanel>();
   panel._soundPlayer = soundPlayer;
   Node& face = Kit::FaceOf(Kit::Dress(node).AddListener([&panel] { panel.OnClick(); }));
-  Kit::Label(face, "スタート！", At(Anchor::Right, {-6, 0}, {240, 90}), Type::Outlined(46, Color::White()));
+  Kit::Label(face, "スタート！", At(Anchor::Right, {-6, 0}, {240, 90}), Type::Outlined(44, Color::White()));
 
   Image& course = Kit::Plate(face, At(Anchor::Left, {6, 0}, {340, 112}), Palette::Cream);
   panel._difficultySymbol = Kit::Group(course, "Symbol", At(Anchor::Left, {8, 0}, {88, 88})).Add<Image>();
@@ -80,8 +80,8 @@ EventMelodyDetailsPanel& EventMelodyDetailsPanel::Build(Node& node, Sound::Event
   Kit::Label(targets, "クリア条件", TopBand(44, 6), Type::Strong(30, Palette::Crimson));
   for (ClearTarget& row : details._clearTargets) {
     Image& chip = Kit::Chip(rows, At({}, {664, 54}));
-    row = {chip.GetNode(), Kit::Label(chip, "", Fill({24, 4, 340, 4}), Type::Left(Type::Strong(32))),
-           Kit::Label(chip, "", Fill({330, 4, 24, 4}), Type::Right(Type::Strong(34, Palette::Crimson)))};
+    row = {chip.GetNode(), Kit::Label(chip, "", Fill({24, 4, 340, 4}), Type::Left(Type::Strong(38))),
+           Kit::Label(chip, "", Fill({330, 4, 24, 4}), Type::Right(Type::Strong(40, Palette::Crimson)))};
   }
 
   Image& reward = Kit::Chip(contents, At(Anchor::TopLeft, {40, -450}, {930, 66}), Palette::Indigo);
@@ -98,6 +98,12 @@ EventMelodyDetailsPanel& EventMelodyDetailsPanel::Build(Node& node, Sound::Event
   cross.GetNode().SetScale(1.15f).Add<BackKeySubscriber>(
       BackKeySubscriber::Options{.target = cross, .isOnceClick = false});
   return details;
+}
+
+void EventMelodyDetailsPanel::ArrangeTargets() {
+  constexpr std::array heights{0.f, 130.f, 96.f, 72.f, 54.f};
+  const float height = heights.at(std::min(_data->Targets.size(), _clearTargets.size()));
+  for (const ClearTarget& row : _clearTargets) row._rowObject->SetHeight(height);
 }
 
 }  // namespace KELMO_APP::Scene::BinaryTreeMelodySelect::Details

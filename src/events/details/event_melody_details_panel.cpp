@@ -130,6 +130,7 @@ void EventMelodyDetailsPanel::Initialize(const KelmoMelodyAttribute& melody, Sta
     row._target->SetText(GetClearTargetLabel(_data->Targets[index].Type));
     row._score->SetText(GetClearTargetText(_data->Targets[index]));
   }
+  ArrangeTargets();
   _getPoint->SetText(fmt::format("{}{}", _data->GetPoint, KelmoEventCommonConstant::PointName));
   _skipButton->GetNode().SetActive(IsStageSkip(*_data));
   _window->SetActive(true);

@@ -75,6 +75,8 @@ class EventMelodyDetailsPanel : public Component {
   };
 
   void Initialize(const KelmoMelodyAttribute& melody, Stage stage);
+  /// Part of the template: the fewer the targets, the larger their rows.
+  void ArrangeTargets();
   void OnClickCloseArea();
 
   void OnClickSkip();

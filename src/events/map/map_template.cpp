@@ -20,7 +20,7 @@ EventMelodyItemPanel& EventMelodyItemPanel::Build(Node& node, Vec2 size) {
   Node& face = panel._button->GetNode();
 
   Image& cursor = Kit::Group(face, "Cursor", Fill(Insets::All(-13))).Add<Image>(Part("cursor"));
-  FadeTo(cursor.SetSliced(Insets::All(50)), 0.35f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
+  FadeTo(cursor.SetSliced(Insets::All(50)), 0.6f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
   panel._cursor = cursor.GetNode().SetActive(false);
   panel._surface = Kit::Group(face, "Surface").Add<Image>().SetSliced(Insets::All(40));
   panel._image = face.AddChild("Title").SetActive(false).Add<Image>();
