@@ -117,7 +117,8 @@ TEST_F(StageMap, TheLastUprightStageGivesThePictureWhichIsSavedOnlyWhenWritten) 
   driver.WaitText("ステージクリア画像を保存しました。");
   Answer("ＯＫ");
 
-  const auto picture = Texture::Decode(ReadFile(std::filesystem::directory_iterator(storage.GalleryDirectory())->path()));
+  const auto picture =
+      Texture::Decode(ReadFile(std::filesystem::directory_iterator(storage.GalleryDirectory())->path()));
   ASSERT_EQ(picture->Width(), 1600);
   int inked = 0;
   for (int x = 850; x < 1450; ++x) inked += picture->PixelAt(x, 708).r < 0.3f;
@@ -183,12 +184,14 @@ TEST_F(StageMap, AnAdvertWarnsOnlyPastTheCapAndOneThatNeverLoadsGivesTheMapBack)
 }
 
 TEST_F(StageMap, ADefinitionThatIsNoTreeIsRefused) {
-  for (const char* stages : {R"([{"stage_id":1,"next":[2]},{"stage_id":2,"next":[1]}])", R"([{"stage_id":1,"next":[9]}])", "[]"}) {
+  for (const char* stages :
+       {R"([{"stage_id":1,"next":[2]},{"stage_id":2,"next":[1]}])", R"([{"stage_id":1,"next":[9]}])", "[]"}) {
     SCOPED_TRACE(stages);
-    driver.Server().Inject({.target = "event_data",
-                            .body = fmt::format(R"({{"code":"0","entry":{{"datetime":"29990101000000","difficulty_num":1,)"
-                                                R"("difficulty":[{{"difficulty_id":0,"music":{}}}]}}}})",
-                                                stages)});
+    driver.Server().Inject(
+        {.target = "event_data",
+         .body = fmt::format(R"({{"code":"0","entry":{{"datetime":"29990101000000","difficulty_num":1,)"
+                             R"("difficulty":[{{"difficulty_id":0,"music":{}}}]}}}})",
+                             stages)});
     HeadForMap();
     ExpectToLeaveWith("イベント情報の取得に失敗しました。");
   }
@@ -228,6 +231,39 @@ TEST_F(StageMap, AnEventThatHasEndedLeadsBackToSongSelection) {
   driver.Server().Inject({.target = "event_data", .code = 300});
   HeadForMap();
   ExpectToLeaveWith("イベントは終了しました。");
+}
+
+using EventJourney = GameTest;
+
+TEST_F(EventJourney, FromTheBannerToTheExchangeAndBackUntilTheEventEnds) {
+  constexpr auto map = SceneCategory::BinaryTreeMelodySelect;
+  UserInformation::Property()._isNewApplicationDialog = true;
+  UserInformation::Property()._isFirstMelodySelectScene = false;
+  App::Get<platform::RemoteConfigService>().overrides["ad_reward_bonus_enabled"] = 0;
+  Open(SceneCategory::MelodySelectV6);
+  driver.Tap("Event.yatai");
+  driver.Tap("辛口");
+  driver.WaitScene(map);
+  driver.WaitText("イベントのあそびかた");
+  driver.Tap("Close");
+  driver.WaitControl("たこ焼き屋");
+
+  driver.Tap("景品交換");
+  driver.WaitScene(SceneCategory::PointPrizeExchange);
+  driver.Key("Escape");
+  driver.WaitScene(map);
+  driver.Key("Escape");
+  driver.WaitScene(SceneCategory::MelodySelectV6);
+  driver.Tap("Event.yatai");
+  driver.WaitScene(map);
+  EXPECT_FALSE(driver.HasText("イベントのあそびかた"));
+
+  driver.Server().MoveClock(std::chrono::days(28));
+  driver.Tap("たこ焼き屋");
+  driver.Tap("たこ焼き屋");
+  driver.WaitText("イベントは終了しました。");
+  driver.Tap("ＯＫ");
+  driver.WaitScene(SceneCategory::MelodySelectV6);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST(StageTargets, NearnessIsTheMeanOfTheTargets) {
 }
 
 TEST(AllClearCaption, MinutesShowOnlyWithinTheFirstHour) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {189960, "2日4時間"}, {86400, "1日"}, {3660, "1時間"}, {2700, "45分"}, {59, "0分"}, {-90, "0分"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{189960, "2日4時間"}, {86400, "1日"}, {3660, "1時間"},
+                                                        {2700, "45分"},       {59, "0分"},    {-90, "0分"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(Scene::BinaryTreeMelodySelect::EventClear::EventClearTextureCreator::FormatDuration(seconds), text);
   }

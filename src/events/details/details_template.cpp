@@ -48,7 +48,7 @@ MelodyDifficultyPanel& MelodyDifficultyPanel::Build(Node& node, Sound::EventSoun
   panel._branch = Kit::Label(course, "譜面分岐あり", At(Anchor::BottomLeft, {104, 12}, {226, 34}),
                              Type::Left(Type::Strong(26, Palette::Crimson)))
                       .GetNode();
-  panel._crown = Kit::Group(node, "Crown", At(Anchor::TopLeft, {-24, 34}, {76, 76})).SetRotation(14);
+  panel._crown = Kit::Group(course, "Crown", At(Anchor::TopRight, {12, 14}, {60, 60})).SetRotation(-14);
   panel._crown->Add<Image>(DifficultyArt::CrownSprite(Crown::FullCombo));
   return panel;
 }
