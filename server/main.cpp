@@ -44,6 +44,8 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
   app.add_option("--data-dir", dataDir, "Folder whose server/ holds the accounts")->capture_default_str();
   app.add_option("--settings", options.settingsFile, "The game's settings")->capture_default_str();
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelmo-server: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
 
   options.dataFolder = dataDir / "server";

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "engine/http/url.h"
+
 namespace KELMO_APP {
 namespace {
 
@@ -20,6 +22,13 @@ engine::Vec2 ParseScreen(const std::string& text) {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// The complaint about a server's address, or nothing.
+std::string CheckServer(const std::string& text) {
+  const auto url = engine::Url::Parse(text);
+  if (url && (url->scheme == "https" || url->IsLoopback())) return {};
+  return "expected an https address, or an http one on this machine";
+}
+
 }  // namespace
 
 void AddFlags(CLI::App& flags, Options& options) {
@@ -27,7 +36,9 @@ void AddFlags(CLI::App& flags, Options& options) {
   flags.add_option_function<std::string>("--screen", setScreen, "The device's screen (1136x640)")->type_name("WxH");
   flags.add_option("--data-dir", options.dataDirectory, "Where saves, downloads and pictures go")->type_name("DIR");
   flags.add_option("--settings", options.settingsFile, "The build settings (config/local.json)")->type_name("FILE");
-  flags.add_option("--server", options.server, "A game server to use instead of the built-in one")->type_name("URL");
+  flags.add_option("--server", options.server, "A game server to use instead of the built-in one")
+      ->type_name("URL")
+      ->check(CheckServer);
 }
 
 std::optional<int> ParseFlags(CLI::App& flags, int argc, char** argv) {

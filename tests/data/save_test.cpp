@@ -132,6 +132,16 @@ TEST_F(SaveTest, TheStoredKeysAndDefaultsStayAsTheyAre) {
   EXPECT_EQ(Json::Write(SaveCollaboAdRecord::Property()), stored.at("eventAd.bin").dump());
 }
 
+TEST_F(SaveTest, OpenSslReadsTheFileWithSlicesOfTheSettings) {
+  SaveAccount("key", false);
+  const auto& keys = platform::Settings::Current().cipher;
+  const std::string command = fmt::format("head -c -4 '{}' | openssl enc -d -aes-256-cbc -K {} -iv {} -out '{}'",
+                                          File(Main).string(), ToLowerHex(AsBytes(keys.saveKey.substr(14, 32))),
+                                          ToLowerHex(AsBytes(keys.saveIv.substr(29, 16))), File("plain").string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadText("plain"), Json::Write(UserInformation::Instance()));
+}
+
 TEST_F(SaveTest, WithoutTheMainFileThePlayerIsNew) {
   SaveStampRecord::Property()._clearCounter = 1;
   SaveStampRecord::Instance().Save();

@@ -90,6 +90,18 @@ TEST_F(Scenes, AFailedBuildLeadsBackToTheStartEvenWhenItsCleanupFailsToo) {
   EXPECT_TRUE(IsInputFree());
 }
 
+TEST_F(Scenes, AStartThatFailsAtOnceAfterAnErrorIsReportedAgain) {
+  Script(StartUp, Fail);
+  root.SceneTransitionForDefaultTime(StartUp);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(driver.WaitError(), "boom");
+    if (attempt == 1) Script(StartUp);
+    driver.Tap("ＯＫ", 2);
+  }
+  driver.WaitScene(StartUp);
+  EXPECT_TRUE(IsInputFree());
+}
+
 TEST_F(Scenes, TheErrorExitCallsOffACoverThatIsUnderWay) {
   Script(Title);
   root.SceneTransitionForDefaultTime(Title);
@@ -170,6 +182,16 @@ TEST_F(Dialogs, ANoticeOpenedByAnErrorDialogTakesInput) {
   driver.Tap("ＯＫ", 2);
   driver.Seconds(0.3);
   EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(Dialogs, GrowAroundLargeButtons) {
+  const StandardButtonElementParameter button{.label = "大", .size = Vec2{340, 149}};
+  auto& notices = NoticeDialogDriver::Instance();
+  notices.Show(DialogCategory::Standard, StandardDialogParameter("一\n二\n三", {button, button}));
+  driver.Seconds(0.3);
+  Node& frame = notices.GetDisplayDialog<StandardDialog>()->GetNode();
+  EXPECT_GT(frame.Size().x, 2 * 340 + 48);
+  EXPECT_GT(frame.Size().y, frame.Find("Body")->Size().y + 149 + 48);
 }
 
 TEST_F(Dialogs, ARequiredUpdateAsksUntilThePlayerQuits) {

@@ -54,8 +54,8 @@ void EventPointDialog::Initialize(const EventPointParameter& parameter) {
   for (std::size_t i = 0; i < std::min(_points.size(), parameter.points.size()); ++i) {
     _points[i].Show(parameter.points[i].type, parameter.points[i].point);
   }
-  FitAround(GetNode(), *_column);
   MutableButtonDialogBase::Initialize(parameter);
+  FitAround(GetNode(), *_column);
 }
 
 void EventShowAdDialog::Initialize(const EventShowAdParameter& parameter) {
@@ -70,8 +70,8 @@ void EventShowAdDialog::Initialize(const EventShowAdParameter& parameter) {
     if (collect) collect();
     Close();
   });
-  FitAround(GetNode(), *_column);
   MutableButtonDialogBase::Initialize(parameter);
+  FitAround(GetNode(), *_column);
 }
 
 }  // namespace KELMO_APP::Common::Dialog::Event

@@ -31,6 +31,8 @@ class PrizeCache : public SingletonObject<PrizeCache> {
   std::shared_ptr<Texture> GetPrizeIcon(const std::string& id) const;
   /// The cache file is left for the caller to save.
   void DeletePrize(PrizeType type, const std::string& id);
+  /// Forgets what was loaded, for when the archives have been wiped.
+  void Clear() { _prizes.clear(); }
 
   /// The place of a loaded prize in the lists; 0 until set.
   int GetSortNo(const std::string& id) const;

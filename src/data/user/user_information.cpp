@@ -1,6 +1,7 @@
 #include "data/user/user_information.h"
 
 #include "content/folders/download_content_constant.h"
+#include "content/prize/prize_cache.h"
 #include "content/song/melody_attribute_cache.h"
 #include "data/cipher/cipher.h"
 #include "data/event/user_event_information.h"
@@ -49,6 +50,8 @@ void UserInformation::DiscardAllButSaveFile() {
   UserEventInformation::Instance().Initialize();
   SaveCacheData::Instance().Initialize();
   MelodyAttributeCache::Instance().Initialize();
+  PrizeCache::Instance().Clear();
+  EventPrizeCacheData::Instance().AllDelete();
 }
 
 void UserInformation::TakeOver(const KelmoParameterBase& account) {

@@ -68,6 +68,7 @@ std::shared_ptr<SDL_Window> OpenWindow(const char* title, int width, int height,
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
   }
+  PinLoadedLibraries();
   return {window, [](SDL_Window* opened) {
             SDL_DestroyWindow(opened);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);

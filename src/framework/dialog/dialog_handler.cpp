@@ -20,8 +20,8 @@ DialogDriverBase& ShowError(const StandardDialogParameter& parameter) {
 void StandardDialog::Initialize(const StandardDialogParameter& parameter) {
   _message->SetText(parameter.message).SetFontSize(parameter.fontSize);
   if (parameter.subMessage) _subMessage->SetText(parameter.subMessage->message).GetNode().SetActive(true);
-  Arrange(parameter.subMessage);
   MutableButtonDialogBase::Initialize(parameter);
+  Arrange(parameter.subMessage);
 }
 
 void ErrorDialog::Initialize(const ErrorParameter& parameter) {
@@ -119,8 +119,8 @@ namespace KELMO_APP::Common::Dialog::SystemText {
 
 void SystemTextDialog::Initialize(const SystemTextParameter& parameter) {
   _message->SetText(parameter.message).SetFontSize(parameter.fontSize);
-  Kit::FitDialog(GetNode(), _message->PreferredSize());
   MutableButtonDialogBase::Initialize(parameter);
+  Kit::FitDialog(GetNode(), _message->PreferredSize());
 }
 
 }  // namespace KELMO_APP::Common::Dialog::SystemText

@@ -13,7 +13,9 @@ void ApplicationConfigurator::OnBoot() {
 void ApplicationConfigurator::OnLogMessageReceived(const std::string& /*message*/) {
   RootManager& root = RootManager::Instance();
   ErrorDialogDriver& driver = ErrorDialogDriver::Instance();
-  if (root.IsProcessErrorHandling() || driver.IsEnabled()) return;
+  // A dialog that has been answered is no way out any more, and what it set going may well fail before it is gone.
+  const DialogBase* dialog = driver.GetDisplayDialog<DialogBase>();
+  if (root.IsProcessErrorHandling() || (dialog && !dialog->IsClosing())) return;
 
   // A song switches the UI's input off, which would leave the dialog dead.
   root.SetEventSystemActive(true);

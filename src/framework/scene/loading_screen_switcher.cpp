@@ -4,6 +4,8 @@ namespace KELMO_APP::Scene::Base {
 
 void LoadingScreenSwitcher::Run() {
   _fade.Kill();
+  StopActivities();
+  CloseMessageDialog();
   _canvas->SetActive(true);
   _canvasGroup->SetAlpha(1);
 }

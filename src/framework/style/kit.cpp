@@ -8,7 +8,9 @@ namespace {
 
 /// How far a button's face stands above its base, and sinks when pressed.
 constexpr float ButtonRise = 7;
-constexpr Insets DialogMargins{48, 44, 48, 136};
+/// Around a dialog's body; its row of buttons adds to the bottom one.
+constexpr Insets DialogMargins{48, 44, 48, 52};
+constexpr float DialogButtonSpacing = 28;
 
 Sprite Part(std::string_view name) { return Sprite::Load(fmt::format("Kit/parts/{}", name)); }
 
@@ -78,6 +80,14 @@ Node& Line(Parent parent, Box box, LayoutOptions layout) {
   Node& node = Group(parent, layout.axis == Axis::Horizontal ? "Row" : "Column", box);
   node.Add<LayoutGroup>(layout);
   return node;
+}
+
+Vec2 MeasureButtons(const Node& row) {
+  Vec2 size{-DialogButtonSpacing, DialogButtonSize.y};
+  for (const auto& button : row.Children()) {
+    size = {size.x + DialogButtonSpacing + button->Size().x, std::max(size.y, button->Size().y)};
+  }
+  return size;
 }
 
 }  // namespace
@@ -305,16 +315,25 @@ InputField& TextField(Parent parent, std::string name, std::string placeholder, 
 }
 
 DialogParts Dialog(Node& node, Color color) {
-  FitDialog(node, {});
   Surface(node, "panel", 34, color).SetRaycastTarget(true);
   Surface(Group(node, "Trim", Fill(Insets::All(13))), "trim", 22, Palette::Amber);
-  return {Group(node, "Body", Fill(DialogMargins)), Row(node, BottomBand(DialogButtonSize.y, 34), 28)};
+  const DialogParts parts{Group(node, "Body"), Row(node, BottomBand(0, 34), DialogButtonSpacing)};
+  parts.buttons.SetName("Buttons");
+  FitDialog(node, {});
+  return parts;
 }
 
 void FitDialog(Node& frame, Vec2 bodySize) {
+  Node& buttons = *Ref<Node>(frame.Find("Buttons"));
+  const Vec2 row = MeasureButtons(buttons);
+  buttons.SetHeight(row.y);
+  Insets margins = DialogMargins;
+  margins.bottom += row.y;
+  Fill(margins).ApplyTo(*Ref<Node>(frame.Find("Body")));
+
   // A little slack, so that rounding never shrinks a text that was measured to fit.
-  const Vec2 margins{DialogMargins.left + DialogMargins.right + 2, DialogMargins.top + DialogMargins.bottom + 2};
-  const Vec2 size = bodySize + margins;
+  const Vec2 size{std::max(bodySize.x, row.x) + margins.left + margins.right + 2,
+                  bodySize.y + margins.top + margins.bottom + 2};
   frame.SetSizeDelta({std::clamp(size.x, 700.f, 1080.f), std::clamp(size.y, 330.f, 600.f)});
 }
 

@@ -86,9 +86,12 @@ FavoriteChangeRequest::FavoriteChangeRequest()
           {{"music_id_list", Json::Write(FavoriteList{UserInformation::FavoriteMelodyProperty().Favorites()})}}) {}
 
 void FavoriteChangeRequest::SendAsync() {
-  const auto onAnswer = [](const FavoriteChangeResponse* answer) {
-    if (answer->IsRequestSuccess()) FavoriteChangeResponse::OnSuccess(answer);
-  };
+  // The player is free meanwhile, and a change made after the list left has still to be uploaded.
+  const auto onAnswer =
+      [sent = UserInformation::FavoriteMelodyProperty().Favorites()](const FavoriteChangeResponse* answer) {
+        const bool isCurrent = sent == UserInformation::FavoriteMelodyProperty().Favorites();
+        if (answer->IsRequestSuccess() && isCurrent) FavoriteChangeResponse::OnSuccess(answer);
+      };
   NetworkAsyncConnector::Instance().RequestOrder(FavoriteChangeRequest(), onAnswer).StartConnect();
 }
 
