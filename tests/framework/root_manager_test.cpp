@@ -113,6 +113,21 @@ TEST_F(Scenes, TheErrorExitCallsOffACoverThatIsUnderWay) {
   EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Scenes, TheErrorExitDuringARevealKeepsTheNextBuildCovered) {
+  Script(Title);
+  bool wasCovered = false;
+  Script(StartUp, [&] { wasCovered = root.IsLoadingScreenUp(); });
+  root.SceneTransitionForDefaultTime(Title);
+  driver.WaitUntil([&] { return log.size() == 2; }, "the reveal");
+  driver.Frames(10);
+  ASSERT_TRUE(root.IsLoadingScreenUp());
+  root.LoadingShowMessageDialog("50%");
+  root.ErrorSceneTransition();
+  EXPECT_FALSE(driver.HasText("50%"));
+  driver.WaitScene(StartUp);
+  EXPECT_TRUE(wasCovered);
+}
+
 TEST(SceneParameters, AreFoundByTheirOwnTypeOrABaseClass) {
   struct Base {
     int id = 0;

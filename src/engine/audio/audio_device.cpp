@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 
@@ -14,9 +15,19 @@ void FillBlock(void* mixer, Uint8* block, int size) {
                                   AudioDevice::Now());
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a dozen lines of its own, and the game says in one what matters.
+void SilenceAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice(Mixer& mixer) {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw AudioError(SDL_GetError());
   const SDL_AudioSpec format{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,
