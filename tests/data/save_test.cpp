@@ -246,6 +246,19 @@ TEST_F(SaveTest, TheKeyIsSalvagedFromBrokenJson) {
   EXPECT_EQ(ReadFile(File(Main)), ReadFile(SaveData::GetSaveBackupFilePath().value()));
 }
 
+TEST_F(SaveTest, AKillDuringTheSalvageLeavesTheKeyOnTheDisk) {
+  int operation = 0;
+  for (bool wasKilled = true; wasKilled; ++operation) {
+    SaveData::Instance().Delete();
+    SaveStampRecord::Instance().Save();
+    WriteFile(Main, Sealed(R"({"_userProperty":{"_userKey":"key","_userN)"));
+    Launch();
+    wasKilled = KillDuring([] { Press("ケルモ番から復元"); }, operation);
+    EXPECT_EQ(SaveData::SalvageUserKey(File(Main)), "key") << operation;
+  }
+  EXPECT_GT(operation, 5);
+}
+
 TEST_F(SaveTest, WithNothingToSalvageThePlayerStartsAnew) {
   for (const std::string& damaged : {std::string(36, 'x'), Sealed(R"({"_userKey":"",)")}) {
     WriteFile(Main, damaged);
