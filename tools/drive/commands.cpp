@@ -84,6 +84,18 @@ void Drag(Driver& driver, Line& line) {
   driver.Drag(from, line.Point());
 }
 
+void DrumFor(Driver& driver, Line& line) {
+  driver.DrumUntil([end = engine::Time::Now() + line.Number()] { return engine::Time::Now() >= end; });
+}
+
+/// For an offer that comes by chance.
+void TapIf(Driver& driver, Line& line) {
+  constexpr double SecondsToAppear = 2;
+  const std::string label = line.Rest();
+  driver.Seconds(SecondsToAppear);
+  if (driver.CanTap(label)) driver.Tap(label);
+}
+
 void WaitScene(Driver& driver, Line& line) {
   const std::string name = line.Word();
   for (int scene = 0; scene < static_cast<int>(SceneCategory::SceneEnd); ++scene) {
@@ -154,6 +166,8 @@ constexpr Command Commands[] = {
     {"key",        "NAME",        [](Driver& d, Line& l) { d.Key(l.Rest()); }},
     {"type",       "TEXT",        [](Driver& d, Line& l) { d.Type(l.Rest()); }},
     {"drum",       "[OFFSET_MS]", [](Driver& d, Line& l) { d.Drum(l.IsEmpty() ? 0 : static_cast<float>(l.Number())); }},
+    {"drum-for",   "SECONDS",     DrumFor},
+    {"tap-if",     "LABEL",       TapIf},
     {"wait-scene", "NAME",        WaitScene},
     {"wait-text",  "TEXT",        [](Driver& d, Line& l) { d.WaitText(l.Rest()); }},
     {"wait-gone",  "TEXT",        [](Driver& d, Line& l) { d.WaitTextGone(l.Rest()); }},

@@ -10,7 +10,7 @@ constexpr float RowHeight = 62;
 constexpr float SelectorsWidth = 372;
 
 /// The name's outline, for ordinary rows and then for gold, silver and bronze.
-constexpr std::array NameOutlines{Palette::Indigo, Color::Hex(0x9A6200), Color::Hex(0x566079), Color::Hex(0x8A4A22)};
+constexpr std::array NameOutlines{Palette::Indigo, Color::Hex(0x5C3A00), Color::Hex(0x39415A), Color::Hex(0x5E2C12)};
 
 Sprite Art(std::string_view name) { return Sprite::Load(fmt::format("Ranking/marks/{}", name)); }
 
