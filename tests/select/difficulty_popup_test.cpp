@@ -9,6 +9,7 @@
 #include "network/adverts/admob_reader.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
 #include "platform/services/advert_service.h"
+#include "platform/services/analytics_service.h"
 #include "platform/services/remote_config_service.h"
 #include "select/download/song_download_executors.h"
 #include "server/local_server.h"
@@ -147,6 +148,36 @@ TEST_F(DifficultyPopup, AFailedStartGivesBackThePreviewAndTheBackKeyAndAnEvicted
   EXPECT_EQ(WaitForPlay().melodyId, "kingyo");
 }
 
+TEST_F(DifficultyPopup, AStartLocksTheBackKeyAndAnArchiveThatHasGoneFreesItAgain) {
+  InstallSong("ramune");
+  OpenOn("ramune");
+  StartCourse();
+  std::filesystem::remove(MelodyCPKChecker::GetFilePath("ramune"));
+  driver.Key("Escape");
+  driver.WaitText("システムエラーが発生しました。");
+  EXPECT_FALSE(driver.HasText("終了しますか"));
+  driver.Tap("ＯＫ");
+  driver.WaitControl("Start");
+  driver.Key("Escape");
+  driver.WaitText("終了しますか");
+}
+
+TEST_F(DifficultyPopup, ASongThatOnlyAnEventLendsIsLockedAndNeverPickedAtRandom) {
+  InstallSong("tsukimi");
+  UserInformation::PackMelodyProperty().AddPackMelody(MelodyCategory::Event, "tsukimi", "20991231000000", false);
+  UserInformation::Property()._filterAttribute._isDownloaded = true;
+  OpenOn("tsukimi");
+  EXPECT_TRUE(driver.HasText("ロック"));
+  EXPECT_FALSE(driver.HasText("ランダムでえらぶ")) << "it would have nothing to pick";
+  StartCourse();
+  driver.Seconds(2.5);
+  EXPECT_FALSE(RootManager::Instance().IsLoadingScreenUp());
+
+  driver.SetNetwork(false);
+  driver.Tap("Start");
+  driver.WaitText("配信曲の情報を取得できませんでした。");
+}
+
 TEST_F(DifficultyPopup, AnAuditionPlaysOnceAndDoesNotHinderAStart) {
   const auto hasExcerpt = [] { return std::filesystem::exists(KelmoCoreCommonConstant::AuditionMelodyFilePath()); };
   OpenOn("kitsune");
@@ -206,6 +237,8 @@ TEST_F(DifficultyPopup, EveryAnswerToTheBoostOfferStartsThePlayButOnlyAWatchedAd
     int declines;
   };
   InstallSong("ramune");
+  auto& analytics = App::Get<platform::AnalyticsService>();
+  analytics.isCollecting = true;
   for (const Case& each : {Case{"動画を見る", Finished, true, 0},
                            {"動画を見る", Skipped, false, 1},
                            {"そのまま演奏", Finished, false, 2}}) {
@@ -220,6 +253,10 @@ TEST_F(DifficultyPopup, EveryAnswerToTheBoostOfferStartsThePlayButOnlyAWatchedAd
     WaitForPlay();
     EXPECT_EQ(SaveStampRecord::Property()._isBoostStamp, each.isBoosted);
     EXPECT_EQ(SaveStampRecord::Property()._noSelectNumberBoost, each.declines);
+  }
+  for (const auto& [event, count] :
+       {std::pair("show_reward_boost_button", 3), {"click_reward_boost_button", 2}, {"complete_reward_boost_ads", 1}}) {
+    EXPECT_EQ(std::ranges::count(analytics.events, event, &platform::AnalyticsService::Event::name), count) << event;
   }
 }
 

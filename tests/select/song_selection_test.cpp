@@ -5,6 +5,7 @@
 #include "content/folders/download_content_constant.h"
 #include "content/song/melody_cpk_checker.h"
 #include "data/event/user_event_information.h"
+#include "data/save/save_cache_data.h"
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "engine/input/wheel.h"
@@ -56,8 +57,31 @@ struct SongSelection : GameTest {
   }
 };
 
+TEST_F(SongSelection, ANewPlayerStartsOnAFreeSongAndHearsOfNewPrizesOnce) {
+  UserInformation::ReadAccessProperty().Add({{.pid = 7, .ptype = 6, .prize_title = "はっぴ"}});
+  Open(SceneCategory::MelodySelectV6);
+  EXPECT_TRUE(SaveCacheData::InitialMelodyCache().IsInitialMelodyId(Center()));
+
+  driver.WaitControl("みにいく");
+  driver.Tap("とじる");
+  driver.WaitControl("マイページへ");
+  EXPECT_TRUE(driver.HasText("はっぴ"));
+  driver.Tap("とじる");
+  driver.WaitControl("Course_Easy");
+  EXPECT_FALSE(UserInformation::ReadAccessProperty().HasPrize());
+}
+
+TEST_F(SongSelection, AnExcerptThatCannotBeOpenedDoesNotEndThePreviews) {
+  InstallSong("ramune");
+  Enter();
+  App::Root().GetInChildren<MelodySelectSoundPlayer>()->PlayAudition(*List().GetCenterMelody(), [] {});
+  EXPECT_FALSE(IsPreviewing("ramune"));
+  driver.WaitUntil([] { return IsPreviewing("ramune"); }, "the preview", 1);
+}
+
 TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   for (const char* id : {"ramune", "hanabi", "yoiyami"}) InstallSong(id);
+  UserInformation::Property()._melodyId = "hoshizora";
   Enter();
   EXPECT_EQ(Center(), "hoshizora");
   EXPECT_TRUE(List().IsPopupOpen());
@@ -70,7 +94,7 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   EXPECT_FALSE(IsMenuMusicOn());
   EXPECT_EQ(TakeClicks(), 1);
 
-  WheelArea::Post(1, ListCenter);
+  WheelArea::Post(2, ListCenter);
   Settle();
   EXPECT_TRUE(IsPreviewing("hanabi"));
   EXPECT_FALSE(IsPreviewing("ramune"));
@@ -278,6 +302,19 @@ TEST_F(SongSelection, ANewLoginDayLeadsToTheAnnouncementsOnEntryAndOnReturn) {
   makeStale();
   driver.Foreground();
   driver.WaitScene(SceneCategory::Announcement);
+}
+
+TEST_F(SongSelection, ANewLoginDayWithoutAConnectionStillEndsOnTheList) {
+  Enter();
+  Leave();
+  UserInformation::Instance().SetUpdateCheck(AbsoluteTimer::GetCurrentTime() - 48h);
+  driver.SetNetwork(false);
+  RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::MelodySelectV6);
+  for (const char* notice : {"ログインできませんでした。", "楽曲情報を取得できませんでした。"}) {
+    driver.WaitText(notice);
+    driver.Tap("とじる");
+  }
+  driver.WaitScene(SceneCategory::MelodySelectV6);
 }
 
 TEST_F(SongSelection, TheHeaderFreesItselfAfterEachDialogAndTheBadgeGoesWithTheNoticesPrize) {

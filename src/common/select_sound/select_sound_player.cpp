@@ -49,6 +49,11 @@ void SelectSoundPlayer::Stop() {
   if (_isPlayed || _routine.IsRunning()) StopProcess();
 }
 
+void SelectSoundPlayer::ForceStop() {
+  Stop();
+  RemoveCueSheet(std::exchange(_cueName, {}));
+}
+
 void SelectSoundPlayer::PlaySelect(int actualIndex) {
   const std::optional<int> previous = std::exchange(_actualIndex, actualIndex);
   if (!previous || previous == actualIndex) return;

@@ -16,6 +16,8 @@ class SelectSoundPlayer : public Component {
   virtual void Pause(bool isPause) { _bgmSource.Pause(isPause); }
   /// Also calls off a song whose archive is still being opened.
   void Stop();
+  /// Stops, and lets go of the song's sound as well.
+  void ForceStop();
   bool IsPlayed() const { return _isPlayed; }
 
   /// Tells which row is at the centre; each change clicks.

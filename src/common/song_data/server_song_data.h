@@ -7,10 +7,14 @@ namespace KELMO_APP::Scene::Common {
 
 /// What the song lists take from the server.
 struct ServerSongData {
+  using Melodies = std::vector<std::shared_ptr<KelmoMelodyAttribute>>;
+
+  /// Uploads the favourites if they have changed.
+  static Task<> CheckFavoriteUpdateAsync();
   /// Brings the stored song data, and with it the favourites, up to date. Offline it changes nothing.
   static Task<> SetupExpansionDataAsync(bool isEnableLastUpdate = true);
-  /// The little that the catalogue says of a song that is not on the device.
-  static KelmoMelodyAttribute CatalogueRecord(const MelodyListDownloadPartsBase& entry);
+  /// Gives each song its titles, levels and favourite mark, and drops those that the server does not describe.
+  static void SetExpansionData(Melodies& melodies, const std::set<std::string>& newIds = {});
 };
 
 }  // namespace KELMO_APP::Scene::Common

@@ -14,7 +14,7 @@ std::set<std::string> Collect(const auto& entries, auto member) {
 }
 
 /// A song that the player holds in some other way stays on the device.
-void WithdrawMelody(const std::string& melodyId) {
+void RemoveMelody(const std::string& melodyId) {
   const auto& owned = UserInformation::PackMelodyProperty();
   if (!owned.IsMelodyId(melodyId) && !UserInformation::StampMelodyProperty().IsStampMelodyId(melodyId)) {
     MelodyAttributeCache::Instance().RemoveMelody(melodyId);
@@ -36,7 +36,7 @@ bool DeleteMelodies(const MelodyListDownloadEntry& answer, MelodyListDownloadEnt
   const auto withdrawn = Collect(answer.disabled_product_ids, &DisabledProductId::product_id);
   for (const std::string& productId : withdrawn) {
     const auto pack = std::ranges::find(stored.music_pack, productId, &SubscriptionMelodyMusicPack::product_id);
-    if (pack != stored.music_pack.end()) WithdrawMelody(pack->id);
+    if (pack != stored.music_pack.end()) RemoveMelody(pack->id);
   }
   return std::erase_if(stored.music_pack, [&](const auto& pack) { return withdrawn.contains(pack.product_id); }) > 0;
 }
@@ -67,7 +67,7 @@ void SubscriptionMelodiesCached::UpdateAllCache(const MelodyListDownloadEntry& a
   auto& cache = SaveCacheData::Instance();
   const auto listed = Collect(answer.music_pack, &SubscriptionMelodyMusicPack::id);
   for (const auto& pack : cache.SubscriptionMelodies().music_pack) {
-    if (!listed.contains(pack.id)) WithdrawMelody(pack.id);
+    if (!listed.contains(pack.id)) RemoveMelody(pack.id);
   }
   cache.Save(answer);
 }

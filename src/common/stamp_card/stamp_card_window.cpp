@@ -2,6 +2,7 @@
 
 #include "common/lifecycle/start_up_checks.h"
 #include "data/user/user_information.h"
+#include "network/connection/network_connecter.h"
 
 namespace KELMO_APP::Scene::Common::StampCard {
 namespace {
@@ -65,6 +66,12 @@ Task<> StampCardWindow::RefreshIfNeeded() {
   if (UserInformation::StampCardProperty().IsUpdateStampCardInformation()) co_await StampUpdater::GetStampCard();
 }
 
+bool StampCardWindow::RequireConnection() {
+  if (NetworkConnecter::CanNetworkConnect()) return true;
+  NetworkConnecter::ShowOfflineDialog("スタンプカード情報を取得できませんでした。");
+  return false;
+}
+
 void StampCardWindow::ShowAboutStamp() { _description->Show(InformationWindowType::Stamp); }
 
 void StampCardWindow::UpdateProperty(const GetStampParameter& stamp) {
@@ -117,8 +124,12 @@ void StampCardWindow::LockInput() {
   _slideInput->SetLock(true);
 }
 
-Task<> StampCardWindow::FadeOut() {
+void StampCardWindow::NoDisplayClearBlackPanel() {
   for (const Ref<StampCardPanel>& card : _stampCards) card->DisplayClearBlackPanel(false);
+}
+
+Task<> StampCardWindow::FadeOut() {
+  NoDisplayClearBlackPanel();
   LockInput();
   co_await FadeTo(*_canvasGroup, 0, FadeTime);
   GetNode().SetActive(false);

@@ -31,6 +31,8 @@ class StampCardWindow : public Component {
   static StampCardParameter GetParameter();
   /// Fetches the player's card if there is none or it has ended. Offline that leaves it empty.
   static Task<> RefreshIfNeeded();
+  /// The card is not shown offline: then this tells the player, and gives false.
+  static bool RequireConnection();
 
   /// The window has begun to take input.
   const Observable<>& OpenObservable() const { return _openSubject; }
@@ -43,6 +45,7 @@ class StampCardWindow : public Component {
   static void UpdateProperty(const GetStampParameter& stamp);
   void LayOut(const StampCardParameter& parameter, const std::optional<GetStampParameter>& stamp);
   void LockInput();
+  void NoDisplayClearBlackPanel();
   Task<> FadeOut();
 
   Ref<CanvasGroup> _canvasGroup;

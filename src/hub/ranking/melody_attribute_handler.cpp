@@ -11,18 +11,8 @@ namespace {
 void AddCatalogueSongs(Melodies& melodies) {
   for (const auto& entry : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
     if (std::ranges::find(melodies, entry.id, &KelmoMelodyAttribute::MelodyId) != melodies.end()) continue;
-    melodies.push_back(std::make_shared<KelmoMelodyAttribute>(Common::ServerSongData::CatalogueRecord(entry)));
+    melodies.push_back(std::make_shared<KelmoMelodyAttribute>(entry));
   }
-}
-
-/// Gives each song the server's titles and levels, and drops those that it does not describe.
-void SetExpansionData(Melodies& melodies) {
-  const auto& described = SaveCacheData::MelodyExpansionData().music_info;
-  std::erase_if(melodies, [&](const auto& melody) {
-    const auto entry = std::ranges::find(described, melody->MelodyId, &MelodyExpansionData::id);
-    if (entry != described.end()) melody->SetExpansionMelodyData(*entry, false, false);
-    return entry == described.end();
-  });
 }
 
 }  // namespace
@@ -32,7 +22,7 @@ Task<Melodies> MelodyAttributeHandler::SetupMelodySelectAttributeAsync() {
   Melodies melodies = MelodyAttributeCache::Instance().GetMelodyAttributes();
   co_await Common::ServerSongData::SetupExpansionDataAsync();
   AddCatalogueSongs(melodies);
-  SetExpansionData(melodies);
+  Common::ServerSongData::SetExpansionData(melodies);
   std::ranges::stable_sort(melodies, {}, [](const auto& melody) {
     return std::pair(KelmoMelodyCategoryExtractor::GetInCategoryIndex(melody->Genre), KanaOrder(melody->Pronunciation));
   });

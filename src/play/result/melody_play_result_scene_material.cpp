@@ -2,6 +2,7 @@
 
 #include "common/ad_stamp/ad_stamp_utility.h"
 #include "common/lifecycle/start_up_checks.h"
+#include "common/song_data/pending_scores.h"
 #include "data/save/save_cache_data.h"
 #include "data/save/save_data.h"
 #include "data/save/side_files.h"
@@ -11,7 +12,6 @@
 #include "framework/time/absolute_timer.h"
 #include "network/adverts/admob_reader.h"
 #include "network/analytics/firebase_analytics_handler.h"
-#include "network/api/ranking/ranking_requests.h"
 #include "network/connection/network_connecter.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
 #include "play/rules/melody_play_utility.h"
@@ -38,7 +38,7 @@ Task<> MelodyPlayResultSceneMaterial::Materialize() {
 
   _result = GetParameter<ResultScoreParameter>();
   const auto outcome = UserInformation::HiScoreProperty().SetHiScore(_result);
-  if (!AbsoluteTimer::IsEnd()) co_await RegisterScore(outcome.played);
+  if (!AbsoluteTimer::IsEnd()) co_await Common::PendingScores::Register(_result.Name, Difficulty(), outcome.played);
   co_await StampCardWindow::RefreshIfNeeded();
 
   co_await _loader.emplace(_result.Name).BindRequestAsync();
@@ -63,27 +63,6 @@ Task<> MelodyPlayResultSceneMaterial::Cleanup() {
 
 const char* MelodyPlayResultSceneMaterial::DifficultyName() const {
   return MelodyPlayUtility::DifficultyName.at(_result.Course);
-}
-
-Task<> MelodyPlayResultSceneMaterial::RegisterScore(KelmoMelodyPlayScored played) {
-  // Saved as pending first, so that song selection sends it later should no answer come.
-  const std::int64_t playTime = AbsoluteTimer::GetCurrentUnixTime();
-  UserInformation::RankingProperty().SetUpdateRankingScore(_result.Name, Difficulty(), played, playTime);
-  SaveData::Instance().Save();
-
-  const auto onAnswer = [id = _result.Name, course = Difficulty(), playTime](const RegisterScoreResponse* answer) {
-    if (!answer) return;
-    auto& ranking = UserInformation::RankingProperty();
-    ranking.RemoveUpdateRankingScore(id, course, playTime);
-    ranking.RemoveMonthlyHighScore(id, course);
-    if (answer->Entry().ranking >= 0) {
-      ranking.RemoveRankingScore({id, course, AbsoluteTimer::GetCurrentTime().Format("yyyyMM")});
-    }
-    SaveData::Instance().Save();
-  };
-  co_await NetworkConnecter::Instance()
-      .RequestOrder(RegisterScoreRequest(_result.Name, Difficulty(), played, playTime, 1), onAnswer)
-      .Connecting();
 }
 
 Task<> MelodyPlayResultSceneMaterial::Perform() {

@@ -29,7 +29,6 @@ class MelodyPlayResultSceneMaterial : public SceneMaterialBase {
   MelodyDifficulty Difficulty() const { return MelodyDifficulty(_result.Course); }
   const char* DifficultyName() const;
 
-  Task<> RegisterScore(KelmoMelodyPlayScored played);
   /// Part of the template.
   void ShowSong(const std::string& title);
 

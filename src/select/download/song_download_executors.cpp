@@ -1,5 +1,6 @@
 #include "select/download/song_download_executors.h"
 
+#include "common/lifecycle/start_up_checks.h"
 #include "content/download/subscription_address_supplier.h"
 #include "content/song/kelmo_possessions_cpk_loader.h"
 #include "content/song/melody_attribute_cache.h"
@@ -24,13 +25,17 @@ void RecordDownload(const KelmoMelodyAttribute& melody, bool isBackup) {
   SaveData::Instance().Save(isBackup);
 }
 
-void CountUnlock(const KelmoMelodyAttribute& melody, int cardIndex) {
-  FirebaseAnalyticsHandler::UnlockMusicEvent(cardIndex, melody.Title);
+}  // namespace
+
+void StampReward::Store() const {
+  FirebaseAnalyticsHandler::UnlockMusicEvent(card, title);
   const int unlocked = ++UserInformation::Property()._userPropertyUnLockedMusics;
   FirebaseAnalyticsHandler::SetUserPropertyUnLockedMusics(std::to_string(unlocked));
+  UserInformation::StampMelodyProperty().AddStampMelody(melodyId, expiry, isAlreadyOwned);
+  SaveCacheData::SaveCPK().Add(melodyId, fileSize, true);
+  SaveData::Instance().Save(true);
+  SaveCacheData::Instance().Save();
 }
-
-}  // namespace
 
 Task<bool> SongListDownloadExecutor::Download(MelodyRecord melody, int fileSize, bool isUseCached) {
   DownloadCheck(melody.get());
@@ -122,14 +127,9 @@ Task<bool> StampMelodyListV6::MelodyDownloadExecutor::DownloadStampMelody(std::s
       co_await DownloadFrom<StampMelodyDownloadEntry>(std::move(request), melody, melody->FileSize, false);
   if (!entry) co_return false;
 
-  CountUnlock(*melody, cardIndex);
-  UserInformation::StampMelodyProperty().AddStampMelody(id, entry->expires_date, isAlreadyOwned);
-  SaveCacheData::SaveCPK().Add(id, melody->FileSize, true);
-  RecordDownload(*melody, true);
-  SaveCacheData::Instance().Save();
-  co_await NetworkConnecter::Instance()
-      .RequestOrder(GetStampCardRequest(OfflineStatus::Permission), GetStampCardResponse::OnSuccess)
-      .Connecting();
+  UserInformation::DownloadMelodyProperty().SetDownloadRecord(id, melody->IsRightsInfo);
+  StampReward{id, melody->Title, cardIndex, entry->expires_date, melody->FileSize, isAlreadyOwned}.Store();
+  co_await Base::StampUpdater::GetStampCard();
   co_return true;
 }
 

@@ -19,6 +19,19 @@ class SongListDownloadExecutor : public AuditionMelodyDownloadExecutorBase {
   Task<std::optional<Entry>> DownloadFrom(Request request, MelodyRecord melody, int fileSize, bool isUseCached);
 };
 
+/// A stamp card's reward song that has arrived on the device.
+struct StampReward {
+  /// Counts it, makes it the player's, and saves.
+  void Store() const;
+
+  std::string melodyId;
+  std::string title;
+  int card = 0;  ///< For the analytics.
+  std::string expiry;
+  int fileSize = 0;
+  bool isAlreadyOwned = false;
+};
+
 namespace MelodySelectV6 {
 
 /// Downloads the songs that song selection offers.

@@ -22,6 +22,13 @@ MelodyRecord TakeIfDue(MelodyList& melodies, const SaveMelodyAttributeBase& entr
   return melody;
 }
 
+void EventMelodyCheck(MelodyList& melodies) {
+  auto& owned = UserInformation::PackMelodyProperty();
+  for (const auto& entry : owned.EventMelodyAttributes()) {
+    if (TakeIfDue(melodies, *entry)) owned.DiscardEvent(entry->_melodyId);
+  }
+}
+
 MelodyRecord StampRewardCopy(const KelmoMelodyAttribute& melody) {
   auto copy = std::make_shared<KelmoMelodyAttribute>(melody.DisplayCopy());
   copy->CopyDefaultBGMSetting(melody);
@@ -67,9 +74,7 @@ void MelodyAttributeExtractor::PackMelodyOrder(MelodyList& melodies) {
     owned.DiscardPack(entry->_melodyId);
     hasDiscarded = true;
   }
-  for (const auto& entry : owned.EventMelodyAttributes()) {
-    if (TakeIfDue(melodies, *entry)) owned.DiscardEvent(entry->_melodyId);
-  }
+  EventMelodyCheck(melodies);
   if (hasDiscarded) SaveAfterExpiry();
 }
 

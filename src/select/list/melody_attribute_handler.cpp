@@ -13,7 +13,6 @@
 #include "data/user/user_information.h"
 #include "framework/time/absolute_timer.h"
 #include "network/api/melody/melody_requests.h"
-#include "network/api/ranking/ranking_requests.h"
 #include "network/connection/network_connecter.h"
 #include "select/list/melody_records.h"
 
@@ -37,13 +36,6 @@ bool DeleteOutdatedArchives() {
     hasDeleted = true;
   }
   return hasDeleted;
-}
-
-/// The server's list is behind while it has yet to hear of a change.
-std::vector<std::string> CurrentFavorites() {
-  const auto& local = UserInformation::FavoriteMelodyProperty();
-  if (AbsoluteTimer::IsEnd() || local.IsUpdate()) return local.Favorites();
-  return SaveCacheData::MelodyExpansionData().favorite_list;
 }
 
 /// False for a song that only an event lends.
@@ -84,7 +76,7 @@ Task<> MelodyAttributeHandler::SetupMelodySelectAttributeAsync() {
     co_await MelodyAttributeCache::Instance().LoadUncachedAsync();
   }
   TakeDeviceMelodies();
-  co_await CheckFavoriteUpdateAsync();
+  co_await Common::ServerSongData::CheckFavoriteUpdateAsync();
   co_await Common::ServerSongData::SetupExpansionDataAsync();
 
   if (NetworkConnecter::CanNetworkConnect()) AddCatalogueMelodies();
@@ -115,21 +107,6 @@ int MelodyAttributeHandler::GetFileSize(const std::string& melodyId) {
   const auto& catalogue = SaveCacheData::Instance().SubscriptionMelodies().music_pack;
   const auto pack = std::ranges::find(catalogue, melodyId, &SubscriptionMelodyMusicPack::id);
   return pack == catalogue.end() ? -1 : pack->file_size;
-}
-
-Task<> MelodyAttributeHandler::CheckFavoriteUpdateAsync() {
-  if (!UserInformation::FavoriteMelodyProperty().IsUpdate()) co_return;
-  const auto answer = co_await NetworkConnecter::Instance().Send(FavoriteChangeRequest());
-  if (answer && answer->IsRequestSuccess()) FavoriteChangeResponse::OnSuccess(&*answer);
-}
-
-Task<> MelodyAttributeHandler::SetupExpansionDataAsync() {
-  const auto answer = co_await NetworkConnecter::Instance().Send(MelodyExpansionDataRequest(true));
-  if (!answer) co_return;
-  SaveCacheData::Instance().SaveIfNeeded(answer->Entry());
-  if (UserInformation::FavoriteMelodyProperty().Reset(SaveCacheData::MelodyExpansionData().favorite_list)) {
-    SaveData::Instance().Save(false);
-  }
 }
 
 void MelodyAttributeHandler::TakeDeviceMelodies() {
@@ -164,23 +141,12 @@ void MelodyAttributeHandler::SetRecommendMelody() {
 }
 
 void MelodyAttributeHandler::SetExpansionData() {
-  std::unordered_map<std::string_view, const MelodyExpansionData*> described;
-  for (const MelodyExpansionData& entry : SaveCacheData::MelodyExpansionData().music_info) {
-    described.emplace(entry.id, &entry);
-  }
-  std::unordered_set<std::string> newIds;
+  std::set<std::string> newIds;
   for (const MelodyRecord& melody : _subscriptionOnlyMelodyAttributes) {
     if (melody->IsNew) newIds.insert(melody->MelodyId);
   }
-  const std::vector<std::string> favorites = CurrentFavorites();
-
-  for (MelodyList* list : {&_kelmoMelodyAttributes, &_subscriptionOnlyMelodyAttributes}) {
-    std::erase_if(*list, [&](const MelodyRecord& melody) { return !described.contains(melody->MelodyId); });
-    for (const MelodyRecord& melody : *list) {
-      const std::string& id = melody->MelodyId;
-      melody->SetExpansionMelodyData(*described.at(id), std::ranges::count(favorites, id) > 0, newIds.contains(id));
-    }
-  }
+  Common::ServerSongData::SetExpansionData(_kelmoMelodyAttributes, newIds);
+  Common::ServerSongData::SetExpansionData(_subscriptionOnlyMelodyAttributes, newIds);
 }
 
 void MelodyAttributeHandler::RecordDownloads() const {

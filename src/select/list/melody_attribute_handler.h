@@ -22,11 +22,6 @@ class MelodyAttributeHandler : public Object {
   /// The size that the server lists for a song's archive, or -1.
   static int GetFileSize(const std::string& melodyId);
 
-  /// Uploads the favourites if they have changed.
-  static Task<> CheckFavoriteUpdateAsync();
-  /// Brings the stored song data and the favourites up to date.
-  static Task<> SetupExpansionDataAsync();
-
  private:
   void TakeDeviceMelodies();
   void AddCatalogueMelodies();

@@ -21,7 +21,7 @@ struct Rank {
   auto operator<=>(const Rank&) const = default;
 };
 
-std::optional<Rank> SpecialRank(const KelmoMelodyAttribute& melody) {
+std::optional<Rank> GetSpecialSort(const KelmoMelodyAttribute& melody) {
   if (melody.Genre == GenreCategory::Event) return Rank{Group::Event};
   if (melody.Genre == GenreCategory::Stamp) return Rank{Group::StampReward};
   if (melody.Genre != GenreCategory::Download) return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<Rank> SpecialRank(const KelmoMelodyAttribute& melody) {
 Rank RankUnder(SortKind kind, const KelmoMelodyAttribute& melody) {
   if (kind == SortKind::AlphabetOnly) return {};
   if (kind == SortKind::Stamp) return {.first = melody.StampIndex()};
-  if (const auto special = SpecialRank(melody)) return *special;
+  if (const auto special = GetSpecialSort(melody)) return *special;
   if (kind == SortKind::Alphabet) return {};
   if (kind == SortKind::Genre) return {.first = KelmoMelodyCategoryExtractor::GetInCategoryIndex(melody.Genre)};
 
@@ -73,7 +73,7 @@ void MelodySorter::Sort(MelodyList& melodies, SortKind kind) {
 
 void MelodySorter::SortByStar(MelodyList& melodies, MelodyDifficulty difficulty) {
   SortByRank(melodies, [difficulty](const KelmoMelodyAttribute& melody) {
-    return SpecialRank(melody).value_or(Rank{.first = -melody.Stars.at(static_cast<std::size_t>(difficulty))});
+    return GetSpecialSort(melody).value_or(Rank{.first = -melody.Stars.at(static_cast<std::size_t>(difficulty))});
   });
 }
 
@@ -86,14 +86,28 @@ void KeepIf(MelodyList& melodies, const auto& test) {
   std::erase_if(melodies, [&](const MelodyRecord& melody) { return !test(*melody); });
 }
 
-bool CountsAsNew(const KelmoMelodyAttribute& melody) {
-  return melody.IsNew || dynamic_cast<const RecommendMelodyAttribute*>(&melody);
+/// The recommendations count as new.
+void NewFilter(MelodyList& melodies, const FilterAttribute& filter) {
+  if (!filter._isNewFilter) return;
+  KeepIf(melodies, [](const KelmoMelodyAttribute& melody) {
+    return melody.IsNew || dynamic_cast<const RecommendMelodyAttribute*>(&melody);
+  });
 }
 
-void KeepDownloaded(MelodyList& melodies) {
+void DownloadFilter(MelodyList& melodies, const FilterAttribute& filter) {
+  if (!filter._isDownloaded) return;
   const std::vector<std::string> ids = KelmoPossessionsCPKLoader::GetAllPossessionMelodyIds(true);
   const std::set<std::string_view> onDevice(ids.begin(), ids.end());
   KeepIf(melodies, [&](const KelmoMelodyAttribute& melody) { return onDevice.contains(melody.MelodyId); });
+}
+
+void FavoriteFilter(MelodyList& melodies, const FilterAttribute& filter) {
+  if (filter._isFavoriteFilter) KeepIf(melodies, std::mem_fn(&KelmoMelodyAttribute::IsFavorite));
+}
+
+std::optional<MelodyDifficulty> CourseOf(const FilterAttribute& filter) {
+  if (filter._difficultyFilter <= DifficultyFilterKind::None) return std::nullopt;
+  return MelodyDifficulty(static_cast<int>(filter._difficultyFilter) - 1);
 }
 
 bool IsStillToDo(ClearFilterKind goal, const std::string& melodyId, MelodyDifficulty difficulty) {
@@ -110,6 +124,24 @@ bool IsStillToDo(ClearFilterKind goal, const std::string& melodyId, MelodyDiffic
   }
 }
 
+/// Keeps the songs that have the filter's course, and on which its goal is yet to be reached.
+void ClearFilter(MelodyList& melodies, const FilterAttribute& filter) {
+  const auto course = CourseOf(filter);
+  if (!course) return;
+  KeepIf(melodies, [&](const KelmoMelodyAttribute& melody) {
+    return std::ssize(melody.Stars) > static_cast<int>(*course) &&
+           IsStillToDo(filter._clearFilter, melody.MelodyId, *course);
+  });
+}
+
+void DifficultySort(MelodyList& melodies, const FilterAttribute& filter) {
+  if (const auto course = CourseOf(filter); course && filter._difficultySort == DifficultySortKind::Star) {
+    MelodySorter::SortByStar(melodies, *course);
+  } else {
+    MelodySorter::Sort(melodies, SortKind::Genre);
+  }
+}
+
 bool IsRandomPickRecord(const MelodyRecord& melody) { return IsRandomPick(*melody); }
 
 bool LacksRandomPick(const MelodyList& melodies) {
@@ -123,22 +155,7 @@ bool LacksRandomPick(const MelodyList& melodies) {
 
 MelodyList MelodyFilter::Filter(const MelodyList& melodies, const FilterAttribute& filter) {
   MelodyList kept = melodies;
-  if (filter._isNewFilter) KeepIf(kept, CountsAsNew);
-  if (filter._isDownloaded) KeepDownloaded(kept);
-  if (filter._isFavoriteFilter) KeepIf(kept, std::mem_fn(&KelmoMelodyAttribute::IsFavorite));
-
-  const int courses = static_cast<int>(filter._difficultyFilter);
-  const auto difficulty = static_cast<MelodyDifficulty>(courses - 1);
-  if (courses > 0) {
-    KeepIf(kept, [&](const KelmoMelodyAttribute& melody) {
-      return std::ssize(melody.Stars) >= courses && IsStillToDo(filter._clearFilter, melody.MelodyId, difficulty);
-    });
-  }
-  if (courses > 0 && filter._difficultySort == DifficultySortKind::Star) {
-    MelodySorter::SortByStar(kept, difficulty);
-  } else {
-    MelodySorter::Sort(kept, SortKind::Genre);
-  }
+  for (const auto step : {NewFilter, DownloadFilter, FavoriteFilter, ClearFilter, DifficultySort}) step(kept, filter);
 
   const auto randomPick = std::ranges::find_if(melodies, IsRandomPickRecord);
   if (randomPick != melodies.end() && LacksRandomPick(kept)) kept.insert(kept.begin(), *randomPick);

@@ -95,7 +95,7 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
   Node& marks = Kit::Row(controls, At(Anchor::TopLeft, {16, -14}, {150, 64}), 6, Anchor::Left);
   contents._favoriteButton = Kit::IconButton(marks, "Favorite", "heart", At({}, {68, 64}), Palette::Cream);
   contents._favorite = Kit::FaceOf(*contents._favoriteButton).GetInChildren<Image>();
-  contents._auditionButton = Kit::TextButton(marks, "試聴", At({}, {80, 64}), Palette::Teal, 24);
+  contents._auditionButton = Kit::TextButton(marks, "試聴", At({}, {80, 64}), Palette::Cream, 24);
 
   contents._max = Kit::Dress(Kit::Group(controls, "ChangeMax", At(Anchor::TopRight, {-50, -14}, {112, 64})));
   Kit::Icon(Kit::FaceOf(*contents._max), "refresh", At({-26, 0}, {34, 34}));

@@ -82,7 +82,9 @@ void MelodySelectDifficultySelectionPanel::OnClickDifficulty(MelodyDifficulty di
 
 void MelodySelectDifficultySelectionPanel::OnClickChangeMax() {
   MelodyDifficultySelectionPanel::OnClickChangeMax();
-  if (_difficulty >= MelodyDifficulty::Mania) Choose(_isShowMax ? MelodyDifficulty::Max : MelodyDifficulty::Mania);
+  const auto [shown, hidden] = _isShowMax ? std::pair(MelodyDifficulty::Max, MelodyDifficulty::Mania)
+                                          : std::pair(MelodyDifficulty::Mania, MelodyDifficulty::Max);
+  if (_difficulty == hidden) Choose(shown);
 }
 
 void MelodySelectDifficultySelectionPanel::PlayAudition(Action onStop) {

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/register_high_score_utility.h"
 #include "common/lifecycle/start_up_checks.h"
+#include "common/song_data/pending_scores.h"
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
@@ -12,23 +13,8 @@
 namespace KELMO_APP::Scene::MelodySelectV6 {
 namespace {
 
+using Common::PendingScores;
 using Common::Score::RegisterHighScoreUtility;
-using PendingPlay = RankingProperty::UpdateScoreRecord;
-
-void ForgetPending(const PendingPlay& play) {
-  auto& ranking = UserInformation::RankingProperty();
-  ranking.RemoveUpdateRankingScore(play._melodyId, play._difficulty, play._updateTime);
-  ranking.RemoveMonthlyHighScore(play._melodyId, play._difficulty);
-}
-
-void QueuePending(const PendingPlay& play) {
-  RegisterScoreRequest request(play._melodyId, play._difficulty, play._scored, play._updateTime, 1);
-  NetworkConnecter::Instance().RequestOrder(std::move(request), [play](const RegisterScoreResponse* answer) {
-    if (!answer) return;
-    ForgetPending(play);
-    SaveData::Instance().Save(false);
-  });
-}
 
 void UpdatedScore() {
   UserInformation::RankingProperty().UpdatedScore();
@@ -42,8 +28,10 @@ void RegisterHighScoreCompleted() {
 
 void RegisterHighScoreCancel() {
   DialogHandler::ShowOKDialog(
-      "ハイスコアは引き継ぎコード発行で\nサーバ登録されます\n「ゲーム設定>"
-      "引き継ぎコード発行」から\n引き継ぎコード発行をお試しください",
+      "ハイスコアは引き継ぎコード発行で\n"
+      "サーバ登録されます\n"
+      "「ゲーム設定>引き継ぎコード発行」から\n"
+      "引き継ぎコード発行をお試しください",
       UpdatedScore, DialogHandler::DefaultFontSize,
       SubMessage{"※サーバ登録が完了すると、ネームプレートにバチがつきます。", 50, 40});
 }
@@ -75,22 +63,22 @@ Task<bool> LoginChecker::Login(bool onErrorDialog) {
 
 Task<> ScoreUpdateHandler::ScoreUpdateAsync() {
   const auto& ranking = UserInformation::RankingProperty();
-  const std::vector<PendingPlay> pending = ranking.GetAllUpdateRankingScore();
   if (AbsoluteTimer::IsEnd()) {
-    std::ranges::for_each(pending, ForgetPending);
+    PendingScores::DiscardAll();
     co_return RegisterHighScoreCompleted();
   }
   if (!ranking.IsScoreUpdate()) co_return;
 
-  if (!pending.empty()) {
-    std::ranges::for_each(pending, QueuePending);
+  if (PendingScores::Any()) {
+    PendingScores::QueueAll();
     co_await NetworkConnecter::Instance().Connecting();
   } else if (ranking.IsRegisterHighScore() || !UserInformation::HiScoreProperty().HasRegisterHighScore()) {
     RegisterHighScoreCompleted();
   } else {
     DialogHandler::ShowYesNoDialog(
-        "ランキングの仕様変更のため\n全楽曲のスコアデータをサーバに登録します\nサーバ登録には時間がかかる場合がありま"
-        "す",
+        "ランキングの仕様変更のため\n"
+        "全楽曲のスコアデータをサーバに登録します\n"
+        "サーバ登録には時間がかかる場合があります",
         RegisterHighScores, RegisterHighScoreCancel);
   }
 }

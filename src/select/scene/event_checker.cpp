@@ -21,6 +21,8 @@ Task<std::shared_ptr<Texture>> FetchPicture(std::string url) {
   co_return (co_await WebRequestTexture::DownloadTextureAsObservable(std::move(url))).result;
 }
 
+void DeleteCPK(const std::string& eventId) { DeleteFile(DownloadContentConstant::GetDownloadEventPath(eventId)); }
+
 }  // namespace
 
 Task<> EventChecker::CheckEvent() {
@@ -65,7 +67,7 @@ void EventChecker::ForgetEndedEvents() const {
   for (const std::string& id : ended) {
     UserEventInformation::Instance().RemoveCollaboEventPlayerStatus(id);
     SaveCacheData::SaveEvent().Delete(id);
-    DeleteFile(DownloadContentConstant::GetDownloadEventPath(id));
+    DeleteCPK(id);
   }
   if (!ended.empty()) SaveEventData::Instance().Save();
   if (SaveCacheData::SaveEvent().IsUpdate()) SaveCacheData::Instance().Save();

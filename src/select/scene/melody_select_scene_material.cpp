@@ -2,7 +2,6 @@
 
 #include "common/ad_stamp/ad_stamp_utility.h"
 #include "common/dialogs/get_prize_dialog.h"
-#include "content/prize/prize_cache.h"
 #include "content/song/melody_attribute_cache.h"
 #include "content/song/melody_cpk_checker.h"
 #include "data/save/save_cache_data.h"
@@ -36,6 +35,15 @@ void CopyAttribute(KelmoMelodyAttribute& entry, const KelmoMelodyAttribute& cach
   entry.Genre = genre;
 }
 
+/// The prizes that the player has yet to be told of.
+std::vector<GetPrizeParameter::GetPrizeElementParameter> GetPrizeElements() {
+  std::vector<GetPrizeParameter::GetPrizeElementParameter> prizes;
+  for (const GetPrizeElement& prize : UserInformation::ReadAccessProperty().GetPrizes()) {
+    prizes.push_back({prize._type, prize._title});
+  }
+  return prizes;
+}
+
 }  // namespace
 
 Task<> MelodySelectV6SceneMaterial::Materialize() {
@@ -57,20 +65,12 @@ Task<> MelodySelectV6SceneMaterial::Materialize() {
 }
 
 Task<> MelodySelectV6SceneMaterial::Cleanup() {
-  _soundPlayer->Stop();
+  _soundPlayer->ForceStop();
   SoundPlayer::StopMenuBGM();
   _asyncProcessor.Abort();
   if (!RootManager::Instance().IsProcessErrorHandling()) RecordCenterMelody();
   UserInformation::Property().RecordMelodyNormalize();
   co_return;
-}
-
-Task<> MelodySelectV6SceneMaterial::DressCharacter() {
-  co_await PrizeCache::Instance().LoadPrizesAsync();
-  std::string& costumeId = UserInformation::MelodyPlaySettingProperty()._costumeId;
-  if (!PrizeCache::Instance().HasPrize(costumeId)) costumeId.clear();
-  _performanceCharacterHandler->Initialize(costumeId);
-  co_await _performanceCharacterHandler->InitializeObservable().First();
 }
 
 Task<> MelodySelectV6SceneMaterial::SetupList() {
@@ -98,26 +98,14 @@ void MelodySelectV6SceneMaterial::WireFilterButtons() {
   taps(*_new, &FilterAttribute::_isNewFilter)
       .Merge(taps(*_favorite, &FilterAttribute::_isFavoriteFilter))
       .ThrottleFirst(LimitTime)
-      .Subscribe(*this, [this](Flag flag) {
-        SoundPlayer::PlayOK();
-        FilterAttribute filter = UserInformation::Property()._filterAttribute;
-        filter.*flag = !(filter.*flag);
-        Start(FilterOrderAsync(filter));
-      });
-
-  _filter->AddListener(SoundPlayer::PlayOK).AddListener([this] {
-    _filterPanel->Show([this](FilterAttribute filter) { return FilterOrderAsync(filter); });
-  });
+      .Subscribe(*this, [this](Flag flag) { OnClickQuickFilter(flag); });
+  _filter->AddListener([this] { OnClickFilterButton(); });
 }
 
 void MelodySelectV6SceneMaterial::OnCreate() {
   if (!UserInformation::ReadAccessProperty().HasPrize()) return;
-  std::vector<GetPrizeParameter::GetPrizeElementParameter> prizes;
-  for (const GetPrizeElement& prize : UserInformation::ReadAccessProperty().GetPrizes()) {
-    prizes.push_back({prize._type, prize._title});
-  }
   const auto onClose = [](bool) { UserInformation::ReadAccessProperty().Delete(); };
-  NoticeDialogDriver::Instance().Show(DialogCategory::GetPrize, GetPrizeParameter(std::move(prizes), onClose));
+  NoticeDialogDriver::Instance().Show(DialogCategory::GetPrize, GetPrizeParameter(GetPrizeElements(), onClose));
 }
 
 void MelodySelectV6SceneMaterial::OnStart() {
@@ -161,6 +149,18 @@ Task<> MelodySelectV6SceneMaterial::CheckLoginDay() {
   co_await NextFrame();
   if (co_await LoginChecker::Login(false))
     RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::Announcement);
+}
+
+void MelodySelectV6SceneMaterial::OnClickFilterButton() {
+  SoundPlayer::PlayOK();
+  _filterPanel->Show([this](FilterAttribute filter) { return FilterOrderAsync(filter); });
+}
+
+void MelodySelectV6SceneMaterial::OnClickQuickFilter(bool FilterAttribute::* flag) {
+  SoundPlayer::PlayOK();
+  FilterAttribute filter = UserInformation::Property()._filterAttribute;
+  filter.*flag = !(filter.*flag);
+  Start(FilterOrderAsync(filter));
 }
 
 void MelodySelectV6SceneMaterial::Filter(FilterAttribute filter) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/background/background_handler.h"
-#include "common/character/menu_character.h"
 #include "select/filter_window/filter_panel.h"
 #include "select/list/melody_item_panel_async_processor.h"
 #include "select/list/melody_list_provider.h"
@@ -31,7 +30,6 @@ class MelodySelectV6SceneMaterial : public SelectSceneMaterialBase<MelodyPanelsS
   void ShowFilter(const FilterAttribute& filter);
 
   // Opening
-  Task<> DressCharacter();
   Task<> SetupList();
   Task<> SetupStampAsync();
   void WireFilterButtons();
@@ -46,6 +44,8 @@ class MelodySelectV6SceneMaterial : public SelectSceneMaterialBase<MelodyPanelsS
   Task<> CheckLoginDay();
 
   // The list
+  void OnClickFilterButton();
+  void OnClickQuickFilter(bool FilterAttribute::* flag);
   void Filter(FilterAttribute filter);
   Task<> FilterOrderAsync(FilterAttribute filter);
   void ShowList();
@@ -58,7 +58,6 @@ class MelodySelectV6SceneMaterial : public SelectSceneMaterialBase<MelodyPanelsS
   Ref<Node> _canvas;  ///< Of the windows.
   Ref<StampCardHandler> _stampCardHandler;
   Ref<StartBonusWindow> _startBonusWindow;
-  Ref<PerformanceCharacterHandler> _performanceCharacterHandler;
   Ref<Node> _nonMelodyWindow;
   Ref<Button> _new;
   Ref<Button> _favorite;

@@ -13,7 +13,7 @@
 namespace KELMO_APP::Scene::MelodySelectV6 {
 namespace {
 
-void OpenSisterApp() { ExternalBrowserClient::OpenURL(platform::Settings::Current().addresses.sisterApp); }
+void OpenNewApplication() { ExternalBrowserClient::OpenURL(platform::Settings::Current().addresses.sisterApp); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void SceneTransitionHandler::OnClickNewApplication() {
   if (!TakePress()) return;
   SoundPlayer::PlayOK();
   const Action onYes = [endPress = EndPress()] {
-    OpenSisterApp();
+    OpenNewApplication();
     endPress();
   };
   DialogHandler::ShowYesNoDialog("ケルモのヴォレンダル ZANTHORIC へ遷移します。", onYes, EndPress());
@@ -64,18 +64,21 @@ Task<> SceneTransitionHandler::GetNoticeListAsync() {
   co_await UserInformation::NoticeProperty().UpdateNoticeAsync();
 }
 
-void SceneTransitionHandler::SetUnreadIcon() {
+bool SceneTransitionHandler::IsPrize() const {
   const auto holdsUnreadPrize = [this](const InformationData& notice) {
     return _unreadInfos.contains(notice.info_id) && notice.prize_info.count > 0;
   };
-  _unreadIcon->SetActive(
-      std::ranges::any_of(UserInformation::NoticeProperty().GetNotices(NoticeType::Notice), holdsUnreadPrize));
+  return std::ranges::any_of(UserInformation::NoticeProperty().GetNotices(NoticeType::Notice), holdsUnreadPrize);
+}
+
+void SceneTransitionHandler::SetUnreadIcon() {
+  _unreadIcon->SetActive(IsPrize());
   _isClick = false;
 }
 
 void Dialog::NewApplicationDialog::Initialize(const NewApplicationParameter& parameter) {
   _closeButton->AddListener(SoundPlayer::PlayCancel);
-  _newApplicationButton->AddListener(SoundPlayer::PlayOK).AddListener(OpenSisterApp);
+  _newApplicationButton->AddListener(SoundPlayer::PlayOK).AddListener(OpenNewApplication);
   for (const Ref<Button>& button : {_closeButton, _newApplicationButton}) {
     CommonElementSetting::SetDialogButton(*button);
     if (parameter.OnClose) button->AddListener(parameter.OnClose);

@@ -27,6 +27,7 @@ class SceneTransitionHandler : public Component {
   void OnClickNewApplication();
   Task<> OpenNoticeListAsync();
   Task<> GetNoticeListAsync();
+  bool IsPrize() const;
   void SetUnreadIcon();
 
   Ref<Node> _information;

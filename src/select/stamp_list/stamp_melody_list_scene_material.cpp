@@ -1,15 +1,13 @@
 #include "select/stamp_list/stamp_melody_list_scene_material.h"
 
-#include "common/options/player_settings.h"
+#include "common/song_data/server_song_data.h"
 #include "content/song/kelmo_possessions_cpk_loader.h"
-#include "data/save/save_cache_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
 #include "framework/scene/root_manager.h"
 #include "framework/sound/sound_player.h"
 #include "network/api/stamp_card/stamp_card_requests.h"
 #include "network/connection/network_connecter.h"
-#include "select/list/melody_attribute_handler.h"
 #include "select/list/melody_filter.h"
 
 namespace KELMO_APP::Scene::StampMelodyListV6 {
@@ -23,25 +21,10 @@ bool IsPackMelody(const std::string& melodyId) {
   return owned.IsPackMelodyId(melodyId) || (loan && loan->_isSubscription);
 }
 
-/// Gives the songs their titles and levels, and drops those that the server does not describe.
-void JoinExpansionData(MelodyList& melodies) {
-  const auto& described = SaveCacheData::MelodyExpansionData().music_info;
-  const auto entryOf = [&](const MelodyRecord& melody) {
-    return std::ranges::find(described, melody->MelodyId, &MelodyExpansionData::id);
-  };
-  std::erase_if(melodies, [&](const MelodyRecord& melody) { return entryOf(melody) == described.end(); });
-  for (const MelodyRecord& melody : melodies) {
-    const bool isFavorite = UserInformation::FavoriteMelodyProperty().IsFavorite(melody->MelodyId);
-    melody->SetExpansionMelodyData(*entryOf(melody), isFavorite, false);
-  }
-}
-
 }  // namespace
 
 Task<> StampMelodyListV6SceneMaterial::Materialize() {
-  co_await Common::OwnedPrizes::LoadAndUnequipMissing();
-  _performanceCharacterHandler->Initialize(UserInformation::MelodyPlaySettingProperty()._costumeId);
-  co_await _performanceCharacterHandler->InitializeObservable().First();
+  co_await DressCharacter();
   if (!co_await RefreshStampCard()) co_return ReturnUnseen();
   SetStampButtons();
 
@@ -53,9 +36,9 @@ Task<> StampMelodyListV6SceneMaterial::Materialize() {
   if (!answer) co_return ReturnUnseen();
 
   MelodyList melodies = EnableMelodiesExtraction(answer->Entry());
-  co_await MelodyAttributeHandler::CheckFavoriteUpdateAsync();
-  co_await MelodyAttributeHandler::SetupExpansionDataAsync();
-  JoinExpansionData(melodies);
+  co_await Common::ServerSongData::CheckFavoriteUpdateAsync();
+  co_await Common::ServerSongData::SetupExpansionDataAsync();
+  Common::ServerSongData::SetExpansionData(melodies);
   ShowList(std::move(melodies));
   co_await _background->Initialize();
 }
@@ -121,8 +104,7 @@ void StampMelodyListV6SceneMaterial::OnClickReturn() {
 
 void StampMelodyListV6SceneMaterial::OnClickStamp() {
   SoundPlayer::PlayOK();
-  if (NetworkConnecter::CanNetworkConnect()) return _stampCardWindow->Open(false);
-  NetworkConnecter::ShowOfflineDialog("スタンプカード情報を取得できませんでした。");
+  if (StampCardWindow::RequireConnection()) _stampCardWindow->Open(false);
 }
 
 }  // namespace KELMO_APP::Scene::StampMelodyListV6

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/background/background_handler.h"
-#include "common/character/menu_character.h"
 #include "common/stamp_card/stamp_card_window.h"
 #include "select/scroll/select_scene_material_base.h"
 #include "select/stamp_list/stamp_panels_scroller.h"
@@ -33,7 +32,6 @@ class StampMelodyListV6SceneMaterial : public SelectSceneMaterialBase<StampPanel
   void OnClickStamp();
 
   Ref<BackgroundHandler> _background;
-  Ref<MenuCharacter> _performanceCharacterHandler;
   Ref<StampCardWindow> _stampCardWindow;
   Ref<Node> _stampButton;
   Ref<Node> _finishedFace;

@@ -1,14 +1,12 @@
 #include "select/stamps/melody_select_stamp_card_footer.h"
 
 #include "content/song/melody_cpk_checker.h"
-#include "data/save/save_cache_data.h"
-#include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
 #include "framework/scene/root_manager.h"
-#include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/stamp_card/stamp_card_requests.h"
 #include "network/connection/network_connecter.h"
+#include "select/download/song_download_executors.h"
 #include "select/stamps/open_order.h"
 
 namespace KELMO_APP::Scene::MelodySelectV6 {
@@ -66,25 +64,19 @@ Task<> MelodySelectStampCardFooter::ReplacedStampDownload() {
 }
 
 void MelodySelectStampCardFooter::StampDownloadRequest(const ReplacedStampMelodyMusicPack& pack) {
-  NetworkConnecter::Instance().RequestOrder(StampMelodyDownloadRequest(pack.id, std::to_string(pack.sid), pack.snumber),
-                                            Owned([this](const StampMelodyDownloadResponse* answer) {
-                                              if (answer->IsRequestSuccess())
-                                                return _downloader->DownloadOrder(answer->Entry().url, 0);
-                                              _downloader->ForceDisconnect();
-                                              EveryUpdate().Take(1).Subscribe(
-                                                  *this, [refusal = *answer] { refusal.ShowDownloadErrorDialog(); });
-                                            }));
+  const auto onAnswer = Owned([this](const StampMelodyDownloadResponse* answer) {
+    if (!answer) return;
+    if (answer->IsRequestSuccess()) return _downloader->DownloadOrder(answer->Entry().url, 0);
+    _downloader->ForceDisconnect();
+    EveryUpdate().Take(1).Subscribe(*this, [refusal = *answer] { refusal.ShowDownloadErrorDialog(); });
+  });
+  StampMelodyDownloadRequest request(pack.id, std::to_string(pack.sid), pack.snumber);
+  NetworkConnecter::Instance().RequestOrder(std::move(request), onAnswer);
 }
 
 void MelodySelectStampCardFooter::SaveStamp(const LostSong& song) {
   const ReplacedStampMelodyMusicPack& pack = song.pack;
-  FirebaseAnalyticsHandler::UnlockMusicEvent(pack.sid, pack.name);
-  const int unlocked = ++UserInformation::Property()._userPropertyUnLockedMusics;
-  FirebaseAnalyticsHandler::SetUserPropertyUnLockedMusics(std::to_string(unlocked));
-  UserInformation::StampMelodyProperty().AddStampMelody(pack.id, pack.expire_date, song.isAlreadyOwned);
-  SaveCacheData::SaveCPK().Add(pack.id, pack.file_size, true);
-  SaveData::Instance().Save(true);
-  SaveCacheData::Instance().Save();
+  StampReward{pack.id, pack.name, pack.sid, pack.expire_date, pack.file_size, song.isAlreadyOwned}.Store();
 }
 
 }  // namespace KELMO_APP::Scene::MelodySelectV6

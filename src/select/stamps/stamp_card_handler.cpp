@@ -18,13 +18,6 @@ std::optional<StampMethod> CardState() {
   return card.CanDownload() ? StampMethod::Complete : StampMethod::Normal;
 }
 
-/// Tells the player when there is none.
-bool RequireConnection() {
-  if (NetworkConnecter::CanNetworkConnect()) return true;
-  NetworkConnecter::ShowOfflineDialog("スタンプカード情報を取得できませんでした。");
-  return false;
-}
-
 }  // namespace
 
 void StampCardHandler::SetStampCard(StampCardWindow& window) {
@@ -44,7 +37,7 @@ void StampCardHandler::SetActiveOpenButton() {
 
 void StampCardHandler::OnClickStampOpen() {
   SoundPlayer::PlayOK();
-  if (RequireConnection()) Start(OpenCard());
+  if (StampCardWindow::RequireConnection()) Start(OpenCard());
 }
 
 Task<> StampCardHandler::OpenCard() {
@@ -54,7 +47,8 @@ Task<> StampCardHandler::OpenCard() {
 
 void StampCardHandler::OnClickStampCompleted() {
   SoundPlayer::PlayOK();
-  if (RequireConnection()) RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::StampMelodyListV6);
+  if (StampCardWindow::RequireConnection())
+    RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::StampMelodyListV6);
 }
 
 }  // namespace KELMO_APP::Scene::MelodySelectV6
