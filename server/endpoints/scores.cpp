@@ -83,10 +83,11 @@ bool RaiseRecord(const Call& call, const Play& play, int month, int addedPlays, 
       " lastplayed_timestamp = max(lastplayed_timestamp, ?)"
       " WHERE music_id = ? AND course = ? AND month = ? AND account = ?",
       ofRecord({play.crown, addedPlays, leastPlays, play.time}));
+  // An event stage sends its score alone, so the same score may come again with its counts.
   return call.db.Run(
-             "UPDATE scores SET score = ?1, good = ?, possible = ?, ng = ?, combo = ?, barrage = ?, rate = ?,"
-             " options = ?, achieved = ? WHERE score < ?1 AND music_id = ? AND course = ? AND month = ? AND account = "
-             "?",
+             "UPDATE scores SET score = ?1, good = ?2, possible = ?, ng = ?, combo = ?, barrage = ?, rate = ?,"
+             " options = ?, achieved = ? WHERE (score < ?1 OR (score = ?1 AND good = 0 AND ?2 > 0))"
+             " AND music_id = ? AND course = ? AND month = ? AND account = ?",
              ofRecord({play.score, play.good, play.possible, play.ng, play.combo, play.barrage, play.rate, play.options,
                        std::min(play.time, call.now)})) > 0;
 }

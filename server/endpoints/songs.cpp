@@ -46,14 +46,15 @@ bool OwnsPack(const Call& call, const Song& song) {
 }
 
 Json PackEntry(const Call& call, const Song& song) {
-  const Json entry = {{"no", "1"},
-                      {"name", song.title},
-                      {"namekana", song.reading},
-                      {"id", song.id},
-                      {"checksum", 0},
-                      {"priority", 0},
-                      {"file_size", call.catalogue.SizeOf(song.file)},
-                      {"keep_flag", 0}};
+  Json entry = {{"no", "1"},
+                {"name", song.title},
+                {"namekana", song.reading},
+                {"id", song.id},
+                {"checksum", 0},
+                {"priority", 0},
+                {"file_size", call.catalogue.SizeOf(song.file)},
+                {"keep_flag", 0}};
+  for (const char* unused : {"title_img", "title_outline_img", "title_bg_img", "description_img"}) entry[unused] = "";
   return {{"product_id", ProductId(song)},
           {"music_entry", Json::array({entry})},
           {"buy_flag", OwnsPack(call, song) ? 1 : 0}};
@@ -155,8 +156,15 @@ Json CollaboList(const Call& call) {
   for (const Song& song : call.catalogue.songs) {
     if (song.role == "pack") packs.push_back(PackEntry(call, song));
   }
-  const Json collabo = {{"collabo_id", kPackCollaboId}, {"collabo_flag", 1},     {"collabo_end_date", OfferEnd(call)},
-                        {"collabo_pay_type", 0},        {"count", packs.size()}, {"music_pack", packs}};
+  Json collabo = {{"collabo_id", kPackCollaboId}, {"collabo_flag", 1},   {"collabo_end_date", OfferEnd(call)},
+                  {"collabo_pay_type", 0},        {"challenge_flag", 0}, {"event_flag", 0},
+                  {"count", packs.size()},        {"music_pack", packs}};
+  // There is no partner app for these to describe.
+  for (const char* unused : {"collabo_banner_img_url", "bundle_id", "class_name", "custom_url_scheme", "param",
+                             "appli_url", "bonus_url", "message_ok", "message_bonus", "message_exec",
+                             "message_appli_dl", "challenge_end_date", "event_end_date", "multipurpose_field"}) {
+    collabo[unused] = "";
+  }
   return {{"collabo_list", packs.empty() ? Json::array() : Json::array({collabo})},
           {"last_response_date", DateText(call.now)}};
 }

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/app.h"
 #include "engine/http/http_client.h"
@@ -14,9 +17,31 @@ namespace platform {
 
 using engine::App;
 
+namespace {
+
+bool IsServerElsewhere() {
+  const auto api = engine::Url::Parse(Settings::Current().addresses.api);
+  return api && !api->IsLoopback();
+}
+
+/// When the system will not say, a request gets the chance to find out.
+bool IsPluggedIn() {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return true;
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> links(first, freeifaddrs);
+  for (const ifaddrs* link = first; link; link = link->ifa_next) {
+    if ((link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Device& Device::Current() { return App::Get<Device>(); }
 
-bool Device::IsReachable() const { return !App::Get<engine::HttpClient>().IsOffline(); }
+bool Device::IsReachable() const {
+  return !App::Get<engine::HttpClient>().IsOffline() && (!IsServerElsewhere() || IsPluggedIn());
+}
 
 void Device::SetReachable(bool isReachable) { App::Get<engine::HttpClient>().SetOffline(!isReachable); }
 

@@ -14,7 +14,7 @@ enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRota
 struct Device {
   static Device& Current();
 
-  /// Whether the device has a network. Without one, transfers fail too.
+  /// Whether the device has a network; a server on this machine needs none. Switched off, transfers fail too.
   bool IsReachable() const;
   void SetReachable(bool isReachable);
 

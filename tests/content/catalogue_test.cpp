@@ -145,6 +145,15 @@ TEST_F(Catalogue, ARefreshReadsEachArchiveOnceAndListsOnlyThoseRecorded) {
   EXPECT_TRUE(Table().IsCached("initial") && songs[1]->IsPlayDefaultBGM);
 }
 
+TEST_F(Catalogue, TheLoadingMessageCountsTheArchivesReadAndThenGoes) {
+  for (const char* id : {"a", "b", "c"}) Install(id, SongArchive().Finish());
+  const Handle refresh = App::Root().Start(Table().LoadUncachedAsync());
+  for (const char* percent : {"\n\n0%", "\n\n33%", "\n\n66%", "\n\n100%"}) {
+    RunUntil([&] { return Showing(percent) == 1; });
+  }
+  RunUntil([&] { return !refresh.IsRunning() && Showing("ゲームデータをロードしています。") == 0; });
+}
+
 TEST_F(Catalogue, AnUnreadableSongGoesWithItsOwnershipButACancelledReadDeletesNothing) {
   pack::ArchiveWriter garbled = NewArchive();
   garbled.Add("Info.btas", {1, 2, 3});

@@ -1,4 +1,5 @@
 #include "data/user/user_information.h"
+#include "engine/audio/audio.h"
 #include "network/adverts/admob_reader.h"
 #include "network/api/stamp_card/stamp_card_requests.h"
 #include "platform/device.h"
@@ -38,9 +39,29 @@ TEST_F(Adverts, OnlyAFinishedOneRewardsAndTheNextLoadKeepsThat) {
   }
 }
 
+TEST_F(Adverts, SoundStandsStillUnderOneEvenAfterASpellInTheBackground) {
+  Audio::Instance().AddCueSheet("tone", "Cri/Tone/tone_00.acb");
+  CuePlayer player("tone", "don");
+  player.SetLoop(true);
+  const Playback music = player.Play();
+
+  adverts.ShowReward();
+  Frames(5);
+  const double position = music.PositionMs();
+  app->SetPaused(true);
+  app->SetPaused(false);
+  Frames(60);
+  EXPECT_EQ(music.PositionMs(), position);
+
+  Tap("スキップ");
+  Frames(5);
+  EXPECT_GT(music.PositionMs(), position);
+}
+
 TEST_F(Adverts, OneThatNeverOpensEndsByTheWatchdogAndIsLoadedAgain) {
   service.nextOutcome = AdvertOutcome::NeverOpens;
-  adverts.ShowReward();
+  int closes = 0;
+  adverts.ShowReward({}, [&] { ++closes; });
   Frames(6 * 60);
   EXPECT_FALSE(drive::IsTextVisible("広告の読み込みに失敗しました"));
   WaitDialog("広告の読み込みに失敗しました");
@@ -51,6 +72,7 @@ TEST_F(Adverts, OneThatNeverOpensEndsByTheWatchdogAndIsLoadedAgain) {
 
   adverts.ErrorAdRewardMeasures();
   Frames(2);
+  EXPECT_EQ(closes, 1) << "it is what gives a screen its music back";
   EXPECT_TRUE(adverts.IsLoadedReward());
   EXPECT_FALSE(UserInformation::AdvertisementProperty().IsAdRewardOpenError);
 }

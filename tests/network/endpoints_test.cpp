@@ -1,15 +1,18 @@
 #include "server/endpoints/endpoints.h"
 
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "data/save/save_cache_data.h"
 #include "data/user/user_information.h"
+#include "engine/http/http_transfer.h"
 #include "network/api/event/event_requests.h"
 #include "network/api/melody/melody_requests.h"
 #include "network/api/notice/notice_requests.h"
 #include "network/api/prize/prize_requests.h"
 #include "network/api/ranking/ranking_requests.h"
 #include "network/api/stamp_card/stamp_card_requests.h"
+#include "platform/settings.h"
 #include "tests/network/network_fixture.h"
 
 namespace KELMO_APP {
@@ -39,13 +42,42 @@ KelmoMelodyPlayScored FullCombo() {
                                                   .crown = 2});
 }
 
+/// A request that also keeps the text of its answer.
+template <class TRequest>
+struct Overheard : TRequest {
+  Overheard(TRequest request, std::string* heard) : TRequest(std::move(request)), heard(heard) {}
+
+  std::unique_ptr<IResponse> CreateResponse(std::string_view text) const override {
+    *heard = text;
+    return TRequest::CreateResponse(text);
+  }
+
+  std::string* heard;
+};
+
+/// Reading forgives a missing key and a number sent as a text, so it takes this to see the two sides drift apart.
+void ExpectSent(const nlohmann::json& read, const nlohmann::json& sent, const std::string& where) {
+  if (read.is_object()) {
+    for (const auto& [key, value] : read.items())
+      ExpectSent(value, sent.contains(key) ? sent[key] : nullptr, where + "." + key);
+  } else if (read.is_array() && sent.is_array()) {
+    for (std::size_t i = 0; i < read.size(); ++i) ExpectSent(read[i], sent.at(i), where + "[]");
+  } else {
+    EXPECT_EQ(read.dump(), sent.dump()) << where;
+  }
+}
+
 class Endpoints : public NetworkFixture {
  protected:
-  /// The entry of an answer that must be a success.
+  /// The entry of an answer that must be a success, and hold every field that the game reads.
   template <class TRequest>
   auto Entry(TRequest request) {
-    const auto answer = Answer(std::move(request));
+    std::string text;
+    const auto answer = Answer(Overheard(std::move(request), &text));
     EXPECT_EQ(answer.Code(), 0) << typeid(TRequest).name() << ": " << answer.Payload.error_message;
+    auto sent = nlohmann::json::parse(text);
+    ExpectSent(nlohmann::json::parse(Json::Write(answer.Entry())),
+               sent.contains("entrys") ? sent["entrys"][0] : sent["entry"], typeid(TRequest).name());
     return answer.Entry();
   }
 
@@ -63,6 +95,7 @@ class Endpoints : public NetworkFixture {
     Entry(StartUpRequest());
     server->SetUpdateFlag(server::UpdateFlag::Required);
     EXPECT_TRUE(Answer(CheckUpdateRequest()).IsForcedUpdate());
+    EXPECT_THAT(Entry(UserRegisterRequest("きつね")).kelmo_no, SizeIs(12));
     EXPECT_TRUE(Answer(UserRegisterRequest("うんえい")).IsServerResponseNGWord());
     Entry(NicknameChangeRequest("たぬき"));
     EXPECT_EQ(Entry(GetUserInformationRequest()).nickname, "たぬき");
@@ -83,7 +116,11 @@ class Endpoints : public NetworkFixture {
     EXPECT_THAT(Entry(ReadAccessNotificationRequest({unread})).infos, Not(IsEmpty()));
     EXPECT_THAT(Entry(GetInformationVersionRequest()).version, Not(IsEmpty()));
     EXPECT_TRUE(Answer(GetAgreementInformationRequest()).IsDisableUser());
-    EXPECT_THAT(Entry(GetAgreementUrlRequest()).results.url, Not(IsEmpty()));
+    const std::string page = Entry(GetAgreementUrlRequest()).results.url;
+    const HttpTransfer accept(
+        {.url = platform::Settings::Current().addresses.agreementCallback + "/" + page.substr(page.find('?'))});
+    RunUntil([&] { return accept.IsDone(); });
+    EXPECT_TRUE(Entry(GetAgreementInformationRequest()).results.AvailabilityOfConsentItems());
   }
 
   void ScoreRoundTrips() {

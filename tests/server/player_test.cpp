@@ -167,6 +167,8 @@ TEST_F(Scores, KeepMaximaPerMonthAndCountAResendOnce) {
 
   EXPECT_EQ(Entry("send_score", {{"mid", "neon"}, {"course", 1}, {"score", 9000}})["update"], 0);
   EXPECT_EQ(Entry("send_score", {{"mid", "neon"}, {"course", 1}, {"score", 9010}})["update"], 1);
+  Entry("register_score", Play(9010, 1, _now));
+  EXPECT_EQ(Entry("high_scores")["records"][0]["good"], 90) << "the counts that an event stage did not send";
 }
 
 TEST_F(Scores, ABatchMayBeLongAndIsKeptWholeOrNotAtAll) {

@@ -10,6 +10,7 @@
 #include "framework/time/absolute_timer.h"
 #include "network/api/melody/melody_requests.h"
 #include "network/connection/network_connecter.h"
+#include "network/connection/network_constant.h"
 
 namespace KELMO_APP::Environment {
 namespace {
@@ -56,7 +57,7 @@ void AuditionMelodyDownloadExecutorBase::DownloadAudition(const KelmoMelodyAttri
 }
 
 void AuditionMelodyDownloadExecutorBase::ShowDownloadErrorDialog() {
-  DialogHandler::ShowOKErrorDialog("通信エラーが発生しました。\n通信環境をご確認ください。");
+  DialogHandler::ShowOKErrorDialog(NetworkConstant::NetworkErrorMessage);
 }
 
 Task<> AuditionMelodyDownloadExecutorBase::AuditionMelodyDownloadAsync(std::string melodyId,

@@ -22,11 +22,11 @@ void MelodyDownloader::Register(std::string melodyId, int fileSize) {
 void MelodyDownloader::DownloadTo(bool isUseCached) {
   if (_isRunning || _songs.empty()) return;
   _finishedBytes = _totalBytes = 0;
-  for (const Song& song : _songs) _totalBytes += song.fileSize;
+  for (const DownloadAttribute& song : _songs) _totalBytes += song.fileSize;
   if (!StorageSizeChecker::CanDownloadInStorage(_totalBytes)) return _songs.clear();
 
   if (isUseCached) {
-    for (const Song& song : _songs) SaveCacheData::SaveCPK().Add(song.melodyId, song.fileSize, true);
+    for (const DownloadAttribute& song : _songs) SaveCacheData::SaveCPK().Add(song.melodyId, song.fileSize, true);
     SaveCacheData::Instance().Save();
   }
   _isRunning = true;
@@ -61,7 +61,7 @@ Task<> MelodyDownloader::Run() {
 }
 
 Task<MelodyDownloader::Outcome> MelodyDownloader::DownloadAll() {
-  for (const Song& song : std::exchange(_songs, {})) {
+  for (const DownloadAttribute& song : std::exchange(_songs, {})) {
     if (const Outcome outcome = co_await Download(song); outcome != Outcome::Success) co_return outcome;
     if (OnDownloadSuccess) OnDownloadSuccess();
   }
@@ -69,7 +69,7 @@ Task<MelodyDownloader::Outcome> MelodyDownloader::DownloadAll() {
   co_return Outcome::Success;
 }
 
-Task<MelodyDownloader::Outcome> MelodyDownloader::Download(Song song) {
+Task<MelodyDownloader::Outcome> MelodyDownloader::Download(DownloadAttribute song) {
   _address.reset();
   OnDownloadRequest(song.melodyId);
   NetworkConnecter& connecter = NetworkConnecter::Instance();
@@ -87,14 +87,14 @@ Task<MelodyDownloader::Outcome> MelodyDownloader::Download(Song song) {
   co_return co_await Transfer(song, _address->url);
 }
 
-Task<MelodyDownloader::Outcome> MelodyDownloader::Transfer(Song song, std::string url) {
+Task<MelodyDownloader::Outcome> MelodyDownloader::Transfer(DownloadAttribute song, std::string url) {
   for (int attempt = 0; attempt < MaxTransfersPerSong; ++attempt) {
     if (_isCancelled) co_return Outcome::Cancelled;
     CPKDownloadExecutor executor;
     executor.RequestOrder(url, song.melodyId, song.fileSize);
-    if (co_await executor.ExecuteAsync([&](double progress) { ShowProgress(progress * song.fileSize); })) {
+    if (co_await executor.ExecuteAsync([&](double progress) { SetPercent(progress * song.fileSize); })) {
       _finishedBytes += song.fileSize;
-      ShowProgress(0);
+      SetPercent(0);
       co_return Outcome::Success;
     }
     if (executor.IsWrongSize()) co_return Outcome::WrongSize;
@@ -102,7 +102,7 @@ Task<MelodyDownloader::Outcome> MelodyDownloader::Transfer(Song song, std::strin
   co_return Outcome::Failed;
 }
 
-void MelodyDownloader::ShowProgress(double bytesOfThisSong) {
+void MelodyDownloader::SetPercent(double bytesOfThisSong) {
   _overlay->SetProgress(static_cast<double>(_finishedBytes) + bytesOfThisSong, static_cast<double>(_totalBytes));
 }
 

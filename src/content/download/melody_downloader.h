@@ -36,11 +36,11 @@ class MelodyDownloader : public Component {
   static void ShowDownloadErrorDialog();
 
  private:
-  struct Song {
+  struct DownloadAttribute {
     std::string melodyId;
     int fileSize = 0;
   };
-  struct Address {
+  struct DownloadFileInformation {
     std::string url;
     int fileSize = 0;
   };
@@ -48,13 +48,13 @@ class MelodyDownloader : public Component {
 
   Task<> Run();
   Task<Outcome> DownloadAll();
-  Task<Outcome> Download(Song song);
-  Task<Outcome> Transfer(Song song, std::string url);
-  void ShowProgress(double bytesOfThisSong);
+  Task<Outcome> Download(DownloadAttribute song);
+  Task<Outcome> Transfer(DownloadAttribute song, std::string url);
+  void SetPercent(double bytesOfThisSong);
 
   Ref<DownloadOverlay> _overlay;
-  std::vector<Song> _songs;
-  std::optional<Address> _address;
+  std::vector<DownloadAttribute> _songs;
+  std::optional<DownloadFileInformation> _address;
   std::int64_t _finishedBytes = 0;
   std::int64_t _totalBytes = 0;
   bool _isRunning = false;

@@ -17,9 +17,9 @@ void Fields(auto& io, EventTextureData& names) {
 namespace {
 
 int SlotOf(std::string_view name) {
-  constexpr std::pair<std::string_view, int> slots[] = {{"_lt", 0}, {"_lb", 1}, {"_rt", 2},  {"_rb", 3},
-                                                        {"_c", 4},  {"_bg", 4}, {"_tile", 5}};
-  for (const auto& [mark, slot] : slots) {
+  constexpr std::pair<std::string_view, int> LayoutHash[] = {{"_lt", 0}, {"_lb", 1}, {"_rt", 2},  {"_rb", 3},
+                                                             {"_c", 4},  {"_bg", 4}, {"_tile", 5}};
+  for (const auto& [mark, slot] : LayoutHash) {
     if (name.find(mark) != std::string_view::npos) return slot;
   }
   return 0;

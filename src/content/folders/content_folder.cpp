@@ -18,7 +18,9 @@ std::vector<std::string> ContentFolder::ArchiveNames() const {
   std::vector<std::string> names;
   if (!Exists()) return names;
   for (const fs::directory_entry& entry : fs::directory_iterator(_path)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".cpk") names.push_back(entry.path().stem());
+    if (entry.is_regular_file() && entry.path().extension() == DownloadContentConstant::CPKFileExtension) {
+      names.push_back(entry.path().stem());
+    }
   }
   if (IsReceiving()) std::erase(names, DownloadContentConstant::TemporaryName);
   std::ranges::sort(names);
@@ -26,7 +28,7 @@ std::vector<std::string> ContentFolder::ArchiveNames() const {
 }
 
 fs::path ContentFolder::TemporaryFile() const {
-  return _path / fmt::format("{}.cpk", DownloadContentConstant::TemporaryName);
+  return _path / fmt::format("{}{}", DownloadContentConstant::TemporaryName, DownloadContentConstant::CPKFileExtension);
 }
 
 bool ContentFolder::IsReceiving() const { return !App::Get<Claims>().byFolder[_path].expired(); }

@@ -7,6 +7,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::array<std::string_view, 7> PrizeTypeDirectory{"", "wallpaper", "sound", "", "skin", "theme", "costume"};
+
 fs::path FilesDirectory() { return platform::Storage::Current().FilesDirectory(); }
 
 bool IsPlainFileName(std::string_view name) {
@@ -27,17 +29,16 @@ fs::path DownloadContentConstant::PrizePath() { return FilesDirectory() / "prize
 fs::path DownloadContentConstant::EventPath() { return FilesDirectory() / "Event"; }
 
 fs::path DownloadContentConstant::GetDownloadPrizeDirectoryPath(PrizeType type) {
-  constexpr std::array<std::string_view, 7> folders{"", "wallpaper", "sound", "", "skin", "theme", "costume"};
-  const std::string_view folder = folders.at(static_cast<std::size_t>(type));
+  const std::string_view folder = PrizeTypeDirectory.at(static_cast<std::size_t>(type));
   return folder.empty() ? PrizePath() : PrizePath() / folder;
 }
 
 fs::path DownloadContentConstant::GetDownloadContentPath(std::string_view name) {
-  return FileIn(DownloadContentPath(), name, ".cpk");
+  return FileIn(DownloadContentPath(), name, CPKFileExtension);
 }
 
 fs::path DownloadContentConstant::GetDownloadNormalPrizePath(PrizeType type, std::string_view name) {
-  return FileIn(GetDownloadPrizeDirectoryPath(type), name, ".cpk");
+  return FileIn(GetDownloadPrizeDirectoryPath(type), name, CPKFileExtension);
 }
 
 fs::path DownloadContentConstant::GetDownloadWallpaperPath(std::string_view name) {
@@ -49,7 +50,7 @@ fs::path DownloadContentConstant::GetDownloadPrizePath(PrizeType type, std::stri
 }
 
 fs::path DownloadContentConstant::GetDownloadEventPath(std::string_view name) {
-  return FileIn(EventPath(), name, ".cpk");
+  return FileIn(EventPath(), name, CPKFileExtension);
 }
 
 }  // namespace KELMO_APP::Environment

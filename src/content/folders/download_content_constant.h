@@ -16,6 +16,7 @@ namespace KELMO_APP::Environment {
 /// path: such a name counts as absent, deleting it does nothing, and its download fails.
 struct DownloadContentConstant {
   static constexpr char DefaultCostumePath[] = "MelodyItems/costume_default";
+  static constexpr char CPKFileExtension[] = ".cpk";
   /// The name under which a transfer is written, in whichever folder it goes to, until it is complete.
   static constexpr char TemporaryName[] = "__download__";
 

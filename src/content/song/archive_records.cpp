@@ -97,8 +97,8 @@ Record Decode(std::span<const std::uint8_t> bytes) try {
 }  // namespace
 
 std::string_view VimloPartName(int partsType) {
-  constexpr std::array<std::string_view, 7> names{"dancer", "chibi", "bg", "donbg", "fever", "kelmo", "result"};
-  return names.at(partsType);
+  constexpr std::array<std::string_view, 7> PartNameHash{"dancer", "chibi", "bg", "donbg", "fever", "kelmo", "result"};
+  return PartNameHash.at(partsType);
 }
 
 KelmoMelodyAttribute DecodeMelodyAttribute(std::span<const std::uint8_t> bytes) {

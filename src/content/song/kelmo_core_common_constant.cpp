@@ -13,16 +13,16 @@ struct Position {
 };
 
 // 105 is the key of the recommendations, and 109 that of the stamp rewards.
-constexpr Position GenrePositions[] = {{105, 0}, {0, 1}, {1, 2}, {8, 3}, {7, 4},
-                                       {2, 5},   {3, 6}, {6, 7}, {4, 8}, {109, 11}};
-constexpr Position StarPositions[] = {{105, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4},  {4, 5},
-                                      {5, 6},   {6, 7}, {7, 8}, {8, 9}, {9, 10}, {109, 11}};
-constexpr Position StampPositions[] = {{0, 8}, {1, 1}, {2, 7}};
+constexpr Position GenreCategoryIndex[] = {{105, 0}, {0, 1}, {1, 2}, {8, 3}, {7, 4},
+                                           {2, 5},   {3, 6}, {6, 7}, {4, 8}, {109, 11}};
+constexpr Position StarCategoryIndex[] = {{105, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4},  {4, 5},
+                                          {5, 6},   {6, 7}, {7, 8}, {8, 9}, {9, 10}, {109, 11}};
+constexpr Position StampCategoryIndex[] = {{0, 8}, {1, 1}, {2, 7}};
 
 std::span<const Position> PositionsUnder(SortKind sortKind) {
-  if (sortKind == SortKind::Stamp) return StampPositions;
-  if (sortKind == SortKind::Star) return StarPositions;
-  return GenrePositions;
+  if (sortKind == SortKind::Stamp) return StampCategoryIndex;
+  if (sortKind == SortKind::Star) return StarCategoryIndex;
+  return GenreCategoryIndex;
 }
 
 ContentFolder SongFolder() { return ContentFolder(DownloadContentConstant::DownloadContentPath()); }

@@ -6,11 +6,16 @@
 namespace KELMO_APP::Scene::KelmoMelodyCore {
 namespace {
 
+// Where each category after the first begins.
+constexpr std::array<std::int64_t, 4> PlayedRecentlyBoundaries{31, 61, 91, 181};
+constexpr std::array<std::string_view, 7> AlphabetNumbers{"か", "さ", "た", "な", "は", "ま", "ゃ"};
+constexpr std::array PlayCountBoundaries{1, 2, 10, 50, 100, 1000};
+constexpr std::array<std::uint32_t, 4> GenerationBoundaries{1990, 2000, 2010, 2020};
+
 SortKind CurrentSort() { return UserInformation::Property()._sortKey; }
 
 /// How many of the ascending boundaries the value has reached.
-template <class T>
-int Reached(std::initializer_list<T> boundaries, T value) {
+int Reached(const auto& boundaries, const auto& value) {
   return static_cast<int>(std::ranges::upper_bound(boundaries, value) - boundaries.begin());
 }
 
@@ -47,10 +52,10 @@ int KelmoMelodyCategoryExtractor::GetIndexByCategoryForIncludesSpecial(const Kel
 
 int KelmoMelodyCategoryExtractor::ConvertCategoryIndex(GenreCategory genre) {
   using enum GenreCategory;
-  constexpr std::array order{Download, JapanesePop, Anime,         Vocaloid, ChildrenSong, Variety,
-                             Classic,  Game,        ZarvoOriginal, Stamp,    Event};
-  const auto place = std::ranges::find(order, genre);
-  return place == order.end() ? -1 : static_cast<int>(place - order.begin());
+  constexpr std::array GenreIndexHash{Download, JapanesePop, Anime,         Vocaloid, ChildrenSong, Variety,
+                                      Classic,  Game,        ZarvoOriginal, Stamp,    Event};
+  const auto place = std::ranges::find(GenreIndexHash, genre);
+  return place == GenreIndexHash.end() ? -1 : static_cast<int>(place - GenreIndexHash.begin());
 }
 
 int KelmoMelodyCategoryExtractor::GetInCategoryIndex(GenreCategory genre) {
@@ -69,23 +74,23 @@ int KelmoMelodyCategoryExtractor::ConvertPlayedRecently(const KelmoMelodyAttribu
   const auto& scores = UserInformation::HiScoreProperty();
   if (!scores.IsPlayed(melody.MelodyId)) return static_cast<int>(PlayedRecentlyCategory::Unplayed);
   const TimeSpan elapsed = AbsoluteTimer::GetCurrentTime() - scores.GetLastPlayDateTime(melody.MelodyId);
-  return Reached<std::int64_t>({31, 61, 91, 181}, std::chrono::duration_cast<std::chrono::days>(elapsed).count());
+  return Reached(PlayedRecentlyBoundaries, std::chrono::duration_cast<std::chrono::days>(elapsed).count());
 }
 
 int KelmoMelodyCategoryExtractor::ConvertAlphabet(const KelmoMelodyAttribute& melody) {
   if (melody.Pronunciation.empty()) return static_cast<int>(AlphabetCategory::YaRaWa);
   // UTF-8 texts compare in the order of their characters.
-  return Reached<std::string_view>({"か", "さ", "た", "な", "は", "ま", "ゃ"}, melody.Pronunciation);
+  return Reached(AlphabetNumbers, std::string_view(melody.Pronunciation));
 }
 
 int KelmoMelodyCategoryExtractor::ConvertPlayCount(const KelmoMelodyAttribute& melody) {
   const int plays = UserInformation::HiScoreProperty().GetTotalPlayCount(melody.MelodyId);
-  return static_cast<int>(PlayCountCategory::Played0Times) - Reached({1, 2, 10, 50, 100, 1000}, plays);
+  return static_cast<int>(PlayCountCategory::Played0Times) - Reached(PlayCountBoundaries, plays);
 }
 
 int KelmoMelodyCategoryExtractor::ConvertGeneration(const KelmoMelodyAttribute& melody) {
   if (melody.Generation <= 1980'01'00) return static_cast<int>(GenerationCategory::ADAnother);
-  return Reached<std::uint32_t>({1990, 2000, 2010, 2020}, melody.Generation / 10000);
+  return Reached(GenerationBoundaries, melody.Generation / 10000);
 }
 
 }  // namespace KELMO_APP::Scene::KelmoMelodyCore

@@ -80,6 +80,7 @@ std::vector<std::string> Audio::TakeHistory() {
 }
 
 bool Audio::IsSounding(std::string_view sheet, std::string_view cue) const {
+  if (_interrupted) return false;
   return std::ranges::any_of(_soundings, [&](const auto& sounding) {
     return sounding->IsPlaying() && !sounding->GetVoice()->paused && sounding->What().sheet == sheet &&
            sounding->What().cue == cue;
@@ -117,9 +118,9 @@ void Audio::OnFrame() {
   std::erase_if(_soundings, std::not_fn(&Sounding::IsPlaying));
   const double now = _now ? _now() : Time::RealTime();
   double elapsed = now - std::exchange(_lastFrameTime, now);
-  if (_inBackground) return;
+  if (IsSuspended()) return;
   // The first frame back may span all the time spent away.
-  if (std::exchange(_wasInBackground, false)) elapsed = std::min(elapsed, 1.0 / 60);
+  if (std::exchange(_wasSuspended, false)) elapsed = std::min(elapsed, 1.0 / 60);
 
   if (_now) {
     FollowOutput(now, elapsed);
@@ -139,8 +140,16 @@ void Audio::FollowOutput(double now, double elapsed) {
 
 void Audio::OnApplicationPause(bool paused) {
   _inBackground = paused;
-  _wasInBackground = true;
-  _mixer->Suspend(paused);
+  OnSuspensionChanged();
+}
+
+void Audio::SetInterrupted(bool interrupted) {
+  if (std::exchange(_interrupted, interrupted) != interrupted) OnSuspensionChanged();
+}
+
+void Audio::OnSuspensionChanged() {
+  _wasSuspended = true;
+  _mixer->Suspend(IsSuspended());
 }
 
 }  // namespace engine

@@ -116,8 +116,8 @@ struct PlayedCue {
 };
 
 /// The game's sound: its cue sheets and all that is playing. Until it has an output, sounds run their course silently
-/// on `Time::RealTime`, which suits tests, the driver and a machine without a sound device. In the background, all
-/// sounds stand still.
+/// on `Time::RealTime`, which suits tests, the driver and a machine without a sound device. In the background, and
+/// while interrupted, all sounds stand still.
 class Audio : public System {
  public:
   Audio();
@@ -144,11 +144,14 @@ class Audio : public System {
   /// The length of a cue, or 0 if there is no such cue.
   int CueLengthMs(const std::string& sheet, const std::string& cue) const;
 
+  /// Holds every sound where it is, for as long as something outside the game has the screen.
+  void SetInterrupted(bool interrupted);
+
   /// The last few hundred cues started, oldest first.
   const std::deque<PlayedCue>& History() const { return _history; }
   /// The history as "sheet/cue" texts, which also empties it.
   std::vector<std::string> TakeHistory();
-  /// Whether the cue is sounding now: started, not over and not paused.
+  /// Whether the cue is sounding now: started, not over, and neither paused nor interrupted.
   bool IsSounding(std::string_view sheet, std::string_view cue) const;
 
   void OnFrame() override;
@@ -160,6 +163,8 @@ class Audio : public System {
   /// Null if the cue cannot be played.
   std::shared_ptr<Sounding> Launch(const PlayedCue& what, double startMs, bool loop, bool held);
   void MakeRoom();
+  bool IsSuspended() const { return _inBackground || _interrupted; }
+  void OnSuspensionChanged();
   const Cue* FindCue(const std::string& sheet, const std::string& cue) const;
   void FollowOutput(double now, double elapsed);
 
@@ -171,7 +176,8 @@ class Audio : public System {
   double _latencyMs = 0;
   double _lastFrameTime = 0;
   bool _inBackground = false;
-  bool _wasInBackground = false;
+  bool _interrupted = false;
+  bool _wasSuspended = false;
   std::unique_ptr<Mixer> _mixer;
   /// Last, so that its thread has ended before the mixer goes.
   std::unique_ptr<AudioDevice> _device;

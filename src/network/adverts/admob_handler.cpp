@@ -61,7 +61,7 @@ void AdmobHandler::ShowAdmobRewardAdvertisement(Action onOpen, Action onClose) {
   // The reward is forgotten here and nowhere else, so that callers can read it however soon the next advert loads.
   _isAdOpen = _isRewardClose = _isRewardGet = false;
   _rewardWatchdog.Stop();
-  _rewardWatchdog = engine::Timer(AdOpenWaitTimer).Subscribe(*this, [this] { OnRewardOverdue(); });
+  _rewardWatchdog = engine::Timer(AdOpenWaitTimer).Subscribe(*this, [this, onClose] { OnRewardOverdue(onClose); });
 
   if (onOpen) onOpen();
   if (!_rewardBasedVideo) return;
@@ -74,12 +74,14 @@ void AdmobHandler::ShowAdmobRewardAdvertisement(Action onOpen, Action onClose) {
   _loadRewardResult = RewardState::Nothing;
 }
 
-void AdmobHandler::OnRewardOverdue() {
+void AdmobHandler::OnRewardOverdue(Action onClose) {
   if (_isAdOpen || _isRewardClose) return;
-  DialogHandler::ShowOKDialog("広告の読み込みに失敗しました", Owned([this] {
-                                _isRewardClose = _isAdOpen = true;
-                                UserInformation::AdvertisementProperty().IsAdRewardOpenError = true;
-                              }));
+  const auto giveUp = [this, onClose = std::move(onClose)] {
+    _isRewardClose = _isAdOpen = true;
+    UserInformation::AdvertisementProperty().IsAdRewardOpenError = true;
+    RunNextFrame(onClose);
+  };
+  DialogHandler::ShowOKDialog("広告の読み込みに失敗しました", Owned(giveUp));
 }
 
 void AdmobHandler::LoadAdmobInterstitialAdvertisement() {
@@ -109,8 +111,10 @@ Task<> AdmobHandler::WaitForInterstitial() {
 void AdmobHandler::ShowAdmobInterstitialAdvertisement(Action onOpen, Action onClose) {
   _isAdOpen = _isInterstitialClose = false;
   _interstitialWatchdog.Stop();
-  _interstitialWatchdog = engine::Timer(AdOpenWaitTimer).Subscribe(*this, [this] {
-    if (!_isAdOpen) _isInterstitialClose = true;
+  _interstitialWatchdog = engine::Timer(AdOpenWaitTimer).Subscribe(*this, [this, onClose] {
+    if (_isAdOpen) return;
+    _isInterstitialClose = true;
+    RunNextFrame(onClose);
   });
 
   const Source source = ReadySource();
@@ -144,9 +148,13 @@ platform::AdvertEvents AdmobHandler::Events(Action onEnded, Action onClose) {
   return {.onOpened = Owned([this] { _isAdOpen = true; }),
           .onRewarded = Owned([this] { _isRewardGet = true; }),
           .onEnded = Owned([this, onEnded = std::move(onEnded), onClose = std::move(onClose)] {
-            if (onClose) EveryUpdate().Take(1).Subscribe(*this, onClose);
+            RunNextFrame(onClose);
             onEnded();
           })};
+}
+
+void AdmobHandler::RunNextFrame(const Action& action) {
+  if (action) EveryUpdate().Take(1).Subscribe(*this, action);
 }
 
 }  // namespace KELMO_APP::Common::Admob

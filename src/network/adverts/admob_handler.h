@@ -45,7 +45,7 @@ class AdmobHandler : public Object {
   using Source = AdmobConstant::AdvertisementContent;
 
   Task<> LoadReward();
-  void OnRewardOverdue();
+  void OnRewardOverdue(Action onClose);
 
   Task<> LoadInterstitial(Source source);
   Task<> WaitForInterstitial();
@@ -54,6 +54,7 @@ class AdmobHandler : public Object {
 
   /// What a showing reports; `onEnded` runs at its end and `onClose` a frame later.
   platform::AdvertEvents Events(Action onEnded, Action onClose);
+  void RunNextFrame(const Action& action);
 
   std::optional<platform::Advert> _rewardBasedVideo;
   AdmobConstant::SuccessResultType _loadRewardResult = AdmobConstant::SuccessResultType::Nothing;

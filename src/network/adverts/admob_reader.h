@@ -17,7 +17,7 @@ class AdmobReader : public SingletonComponent<AdmobReader> {
   bool IsReadyAdvertisementReward();
   /// Whether a rewarded advert can be shown, whatever the stamp card.
   bool IsLoadedReward() const;
-  /// `onOpen` runs at once, `onClose` on the frame after the advert has closed.
+  /// `onOpen` runs at once, `onClose` on the frame after the advert has closed or been given up.
   void ShowReward(Action onOpen = {}, Action onClose = {});
   /// Whether the rewarded advert shown last is over; one that never opens is, once its error dialog is closed.
   bool IsRewardClose() const { return _admobHandler.IsRewardClose(); }

@@ -1,5 +1,7 @@
 #include "network/adverts/advert_overlay.h"
 
+#include "engine/audio/audio.h"
+
 namespace KELMO_APP::Common::Admob {
 
 using platform::AdvertFormat;
@@ -14,6 +16,7 @@ void AdvertOverlay::Present(std::optional<AdvertFormat> format) {
   _rewarded->SetActive(format == AdvertFormat::Rewarded);
   _interstitial->SetActive(format == AdvertFormat::Interstitial);
   _canvas->SetActive(format.has_value());
+  Audio::Instance().SetInterrupted(format.has_value());
 }
 
 void AdvertOverlay::Leave(bool isFinished) { App::Get<AdvertService>().Close(isFinished); }

@@ -5,7 +5,8 @@
 
 namespace KELMO_APP::Common::Admob {
 
-/// What the desktop shows in place of an advert: a labelled screen that can be finished or skipped.
+/// What the desktop shows in place of an advert: a labelled screen that can be finished or skipped. The game
+/// is silent under it.
 class AdvertOverlay : public Component {
  public:
   static AdvertOverlay& Build(Node& node);

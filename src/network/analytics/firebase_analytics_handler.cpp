@@ -22,7 +22,6 @@ constexpr auto Names(Define::RetryPostrollAdsType) {
   return std::array{"start_retry_postroll_ads", "complete_retry_postroll_ads"};
 }
 constexpr auto Names(Define::MusicPlayType) { return std::array{"start_music", "retry_music", "complete_music"}; }
-constexpr auto Names(Define::StampSourceType) { return std::array{"clear", "bonus", "chance", "boost", "cheer"}; }
 constexpr auto Names(Define::StampEventType) {
   return std::array{
       "show_reward_bonus_stamp_button", "click_reward_bonus_stamp_button", "complete_reward_bonus_stamp_ads",
@@ -59,7 +58,9 @@ constexpr auto Names(Define::CollaboEventType) {
                     "click_collabo_url"};
 }
 
-std::string NameOf(auto kind) { return Names(kind).at(static_cast<std::size_t>(kind)); }
+constexpr std::array StampSourceValue{"clear", "bonus", "chance", "boost", "cheer"};
+
+std::string GetEventName(auto kind) { return Names(kind).at(static_cast<std::size_t>(kind)); }
 
 AnalyticsService& Service() { return App::Get<AnalyticsService>(); }
 
@@ -71,7 +72,7 @@ std::string DifficultyWord(int difficulty) { return difficulty == 1 ? "辛口" :
 std::string StageText(int difficulty, int stageId) { return fmt::format("{}:{}", DifficultyWord(difficulty), stageId); }
 
 void SendAdCount(Define::CollaboEventType type, int count) {
-  Send(NameOf(type), {{"ad_count", fmt::format("{}回", count)}});
+  Send(GetEventName(type), {{"ad_count", fmt::format("{}回", count)}});
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void FirebaseAnalyticsHandler::SetUserPropertyStamp(const std::string& count) {
   Service().userProperties["stamp"] = count;
 }
 
-void FirebaseAnalyticsHandler::LogEvent(FirebaseAnalyticsEvent event) { Send(NameOf(event)); }
+void FirebaseAnalyticsHandler::LogEvent(FirebaseAnalyticsEvent event) { Send(GetEventName(event)); }
 
 void FirebaseAnalyticsHandler::ShowMusicSelectionViewEvent() { Send("show_music_selection_view"); }
 
@@ -111,68 +112,68 @@ void FirebaseAnalyticsHandler::ShowResultViewEvent(const std::string& title, con
 
 void FirebaseAnalyticsHandler::MusicPlayEvent(MusicPlayType type, const std::string& title,
                                               const std::string& difficulty) {
-  Send(NameOf(type), {{"title", title}, {"difficulty", difficulty}});
+  Send(GetEventName(type), {{"title", title}, {"difficulty", difficulty}});
 }
 
 void FirebaseAnalyticsHandler::ClearPostrollAdsEvent(ClearPostrollAdsType type, const std::string& title,
                                                      const std::string& difficulty, int frequency,
                                                      const std::string& creativeId) {
-  Send(NameOf(type),
+  Send(GetEventName(type),
        {{"title", title}, {"difficulty", difficulty}, {"frequency", frequency}, {"creative_id", creativeId}});
 }
 
 void FirebaseAnalyticsHandler::RetryPostrollAdsEvent(RetryPostrollAdsType type, int frequency,
                                                      const std::string& creativeId) {
-  Send(NameOf(type), {{"frequency", frequency}, {"creative_id", creativeId}});
+  Send(GetEventName(type), {{"frequency", frequency}, {"creative_id", creativeId}});
 }
 
 void FirebaseAnalyticsHandler::StampEvent(StampEventType type, int frequency) {
-  Send(NameOf(type), {{"frequency", frequency}});
+  Send(GetEventName(type), {{"frequency", frequency}});
 }
 
 void FirebaseAnalyticsHandler::GetStampEvent(int cardId, StampSourceType source) {
-  Send("get_stamp", {{"card_id", cardId}, {"stamp_source", NameOf(source)}});
+  Send("get_stamp", {{"card_id", cardId}, {"stamp_source", StampSourceValue.at(static_cast<std::size_t>(source))}});
 }
 
 void FirebaseAnalyticsHandler::UnlockMusicEvent(int cardLevel, const std::string& title) {
   Send("unlock_music", {{"card_level", cardLevel}, {"title", title}});
 }
 
-void FirebaseAnalyticsHandler::PlayCollaboEvent() { Send(NameOf(CollaboEventType::PlayCollabo)); }
+void FirebaseAnalyticsHandler::PlayCollaboEvent() { Send(GetEventName(CollaboEventType::PlayCollabo)); }
 
 void FirebaseAnalyticsHandler::StartCollaboStageEvent(int difficulty, int stageId, bool isCleared) {
   const std::string stage = StageText(difficulty, stageId);
-  Send(NameOf(CollaboEventType::StartCollaboStage),
+  Send(GetEventName(CollaboEventType::StartCollaboStage),
        {{"stage", stage}, {"clear_stage", fmt::format("{}:{}", isCleared ? "クリア済み" : "未クリア", stage)}});
 }
 
 void FirebaseAnalyticsHandler::ClearAllCollaboStage(int difficulty) {
-  Send(NameOf(CollaboEventType::ClearAllCollaboStage), {{"difficulty", DifficultyWord(difficulty)}});
+  Send(GetEventName(CollaboEventType::ClearAllCollaboStage), {{"difficulty", DifficultyWord(difficulty)}});
 }
 
 void FirebaseAnalyticsHandler::ClearCollaboStage(int difficulty, int stageId) {
-  Send(NameOf(CollaboEventType::ClearCollaboStage), {{"stage", StageText(difficulty, stageId)}});
+  Send(GetEventName(CollaboEventType::ClearCollaboStage), {{"stage", StageText(difficulty, stageId)}});
 }
 
 void FirebaseAnalyticsHandler::PointClearCollaboStage(int difficulty, int stageId, int usedPoints) {
-  Send(NameOf(CollaboEventType::PointClearCollaboStage),
+  Send(GetEventName(CollaboEventType::PointClearCollaboStage),
        {{"stage", StageText(difficulty, stageId)}, {"point", std::to_string(usedPoints)}});
 }
 
 void FirebaseAnalyticsHandler::GetCollaboPoint(CollaboEventType type, int gained, int total) {
-  Send(NameOf(type), {{"get_point", gained}, {"total_point", total}});
+  Send(GetEventName(type), {{"get_point", gained}, {"total_point", total}});
 }
 
 void FirebaseAnalyticsHandler::GetCollaboAdPoint(int gained, int total) {
   const int adCount = SaveCollaboAdRecord::Property().GetTotalDailyAdCount();
-  Send(NameOf(CollaboEventType::GetCollaboAdPoint),
+  Send(GetEventName(CollaboEventType::GetCollaboAdPoint),
        {{"get_point", gained}, {"total_point", total}, {"ad_count", adCount}});
 }
 
 void FirebaseAnalyticsHandler::GetCollaboPrize(int prizeId, int order, int points) {
-  Send(NameOf(CollaboEventType::GetCollaboPrize), {{"prize_id", std::to_string(prizeId)},
-                                                   {"prize_order", fmt::format("{}番目:{}", order, prizeId)},
-                                                   {"point", std::to_string(points)}});
+  Send(GetEventName(CollaboEventType::GetCollaboPrize), {{"prize_id", std::to_string(prizeId)},
+                                                         {"prize_order", fmt::format("{}番目:{}", order, prizeId)},
+                                                         {"point", std::to_string(points)}});
 }
 
 void FirebaseAnalyticsHandler::ShowCollaboAds(CollaboEventType type, int count) { SendAdCount(type, count); }
@@ -182,7 +183,7 @@ void FirebaseAnalyticsHandler::ClickCollaboAds(CollaboEventType type, int count)
 void FirebaseAnalyticsHandler::CompleteCollaboAds(CollaboEventType type, int count) { SendAdCount(type, count); }
 
 void FirebaseAnalyticsHandler::ClickCollaboURL(const std::string& url) {
-  Send(NameOf(CollaboEventType::ClickCollaboUrl), {{"url", url}});
+  Send(GetEventName(CollaboEventType::ClickCollaboUrl), {{"url", url}});
 }
 
 }  // namespace KELMO_APP::Firebase::Analytics

@@ -259,10 +259,12 @@ Action NetworkConnecter::WhileRunLasts(Action action) {
 }
 
 Action NetworkConnecter::RetryAction() {
-  return WhileRunLasts([this] {
-    ++_runNumber;  // A second press must not start a second run.
-    AwakeConnect();
-  });
+  return WhileRunLasts([this] { OnConnectRetry(); });
+}
+
+void NetworkConnecter::OnConnectRetry() {
+  ++_runNumber;  // A second press must not start a second run.
+  AwakeConnect();
 }
 
 Action NetworkConnecter::TitleAction() {

@@ -108,6 +108,7 @@ class NetworkConnecter : public SingletonComponent<NetworkConnecter> {
   Action WhileRunLasts(Action action);
   Action RetryAction();
   Action TitleAction();
+  void OnConnectRetry();
   void OnMaintenance();
   void OnTitle();
   void OnCompleted();

@@ -31,7 +31,7 @@ void OnTokenReceived(const std::string& token) {
   if (state.onTokenChanged) state.onTokenChanged();
 }
 
-void RegisterWithService() {
+void InitializationFirebase() {
   // The start-up scene comes again after an error, and must not leave two handlers behind.
   State& state = App::Get<State>();
   state.tokenSubscription.Stop();
@@ -50,7 +50,7 @@ Task<> SubscribeAsync(bool isSubscribed) {
 Task<> Initialize(bool isNotification) {
   if (!co_await Service().CheckAvailability()) co_return;
   if (platform::Device::Current().apiLevel > LastApiLevelWithoutPermission) co_await PushPermissionAsync();
-  RegisterWithService();
+  InitializationFirebase();
   FirebaseMessagingHandler::Subscribe(isNotification);
 }
 

@@ -159,7 +159,6 @@ Task<bool> ResultStampStep::WatchAdvert() {
   SaveCounters();
 
   co_await WaitUntil([&] { return adverts.IsRewardClose(); });
-  // Here rather than in the advert's own closing action, which one that failed to open never runs.
   _soundPlayer->PauseBGM(false);
   _loadPanel->Disable();
   Counters().*offer.isPending = false;
