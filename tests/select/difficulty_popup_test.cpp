@@ -260,6 +260,18 @@ TEST_F(DifficultyPopup, EveryAnswerToTheBoostOfferStartsThePlayButOnlyAWatchedAd
   }
 }
 
+TEST_F(DifficultyPopup, AnEventsSongThatIsAlsoFetchedFromTheCatalogueOutlivesTheEvent) {
+  auto& owned = UserInformation::PackMelodyProperty();
+  OpenOn("kingyo");
+  owned.AddPackMelody(MelodyCategory::Event, "kingyo", "20991231000000", false);
+  auto& executor = *App::Root().GetInChildren<Scene::MelodySelectV6::MelodyDownloadExecutor>();
+  const auto song = std::make_shared<KelmoMelodyAttribute>(InitialMelodyPack{.id = "kingyo"});
+  ASSERT_TRUE(driver.Await(executor.DownloadSubscription(song, file_size(ContentRoot() / "server/songs/kingyo.cpk"))));
+
+  owned.DiscardEvent("kingyo");
+  EXPECT_TRUE(MelodyCPKChecker::IsExistCPK("kingyo"));
+}
+
 using CollaboPack = GameTest;
 
 TEST_F(CollaboPack, ItsSongIsOwnedUntilTheCollaborationEndsEvenIfItWasClaimedBefore) {

@@ -176,6 +176,11 @@ TEST_F(SongList, TheCatalogueMergeReplacesPacksAndWithdrawsOnlyWhatIsNotOwned) {
   EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack,
               ElementsAre(hasId("minuet"), hasId("raijin")));
   EXPECT_EQ(SaveCacheData::Instance().SubscriptionMelodies().disabled_product_ids.size(), 3);
+
+  InstallSong("minuet");
+  SubscriptionMelodiesCached::UpdateAllCache(catalogue({"raijin"}, {}));
+  EXPECT_FALSE(MelodyCPKChecker::IsExistCPK("minuet"));
+  EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack, ElementsAre(hasId("raijin")));
 }
 
 TEST_F(SongList, ABuildListsEachSongOnceAndDropsOutdatedArchivesAndEndedLoans) {

@@ -125,6 +125,23 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   EXPECT_GT(TakeClicks(), 6) << "a fling coasts on";
 }
 
+TEST_F(SongSelection, AQuickSpinOfTheWheelLosesNoNotchAndAWindowShieldsTheList) {
+  Enter();
+  const int start = List().GetCenterIndexed().ActualIndex;
+  for (int notch = 0; notch < 20; ++notch) {
+    WheelArea::Post(1, ListCenter);
+    driver.Frames(2);
+  }
+  Settle();
+  EXPECT_EQ(List().GetCenterIndexed().ActualIndex, start + 20);
+
+  driver.Tap("しぼりこみ");
+  driver.WaitControl("けってい");
+  WheelArea::Post(1, ListCenter);
+  driver.Frames(10);
+  EXPECT_EQ(List().GetCenterIndexed().ActualIndex, start + 20);
+}
+
 TEST_F(SongSelection, ItReopensOnTheSongAndTabThatItWasLeftOn) {
   Enter();
   driver.Tap("ネオン横丁ドライブ");

@@ -1,5 +1,6 @@
 #include "events/result/event_result_stamp.h"
 
+#include "common/lifecycle/start_up_checks.h"
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "network/analytics/firebase_analytics_handler.h"
@@ -37,8 +38,7 @@ Task<> EventResultStamp::Run(int clear, Action callback) {
   } else if (answer->Entry().getnum > 0) {
     co_await ShowStamps(answer->Entry());
   } else if (!MatchesStoredCard(answer->Entry())) {
-    co_await connecter.RequestOrder(GetStampCardRequest(OfflineStatus::Permission), GetStampCardResponse::OnSuccess)
-        .Connecting();
+    co_await Base::StampUpdater::GetStampCard();
   }
   _isOpen.SetValue(false);
   if (callback) callback();
