@@ -1,9 +1,10 @@
 # A thin front for CMake. Every target first installs the packages that are missing.
 
 JOBS ?= $(shell nproc)
+SECONDS ?= 600
 SOURCES = $(shell find src server tools tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all run test tour bench lint format check-format packages clean
+.PHONY: all run test tour bench fuzz lint format check-format packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -23,6 +24,11 @@ tour: all
 bench: build/release/build.ninja
 	cmake --build --preset release --target kelmo-bench content
 	build/release/kelmo-bench $(ARGS)
+
+fuzz: build/release/build.ninja build/fuzz/build.ninja
+	cmake --build --preset release --target content
+	cmake --build --preset fuzz
+	tools/scripts/fuzz.sh $(SECONDS) $(JOBS) $(TARGETS)
 
 lint: check-format build/dev/build.ninja
 	tools/scripts/check-includes.sh

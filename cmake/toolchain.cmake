@@ -25,6 +25,10 @@ if(KELMO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KELMO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

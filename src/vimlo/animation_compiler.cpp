@@ -21,6 +21,9 @@ using Names = std::vector<std::string>;
 constexpr std::array<std::string_view, 5> ChannelNames{"x", "y", "sx", "sy", "turn"};
 constexpr std::array<std::string_view, 6> EaseNames{"linear", "in", "out", "both", "back", "jump"};
 
+/// Definitions that use each other can double a source with every line, so what they may grow to is limited.
+constexpr std::size_t MaxExpandedStatements = 10'000, MaxWordLength = 200;
+
 int IndexOf(const auto& names, std::string_view name) {
   const auto found = std::ranges::find(names, name);
   return found == names.end() ? None : static_cast<int>(found - names.begin());
@@ -104,6 +107,7 @@ Statement Substitute(Statement statement, const Statement& use) {
       const std::string& value = use.Word(1 + word[at + 1] - '0');
       word.replace(at, 2, value);
       at += value.size();
+      if (word.size() > MaxWordLength) use.Fail("this makes a word too long");
     }
   }
   return statement;
@@ -116,6 +120,7 @@ std::vector<Statement> ReadStatements(std::string_view source) {
   std::optional<Statement> open;
   std::istringstream lines{std::string(source)};
   int number = 0;
+  std::size_t expanded = 0;
   for (std::string text; std::getline(lines, text);) {
     std::istringstream words(text.substr(0, text.find('#')));
     const Statement statement{++number, {std::istream_iterator<std::string>(words), {}}};
@@ -128,6 +133,7 @@ std::vector<Statement> ReadStatements(std::string_view source) {
     } else if (statement.words[0] == "use") {
       if (!definitions.contains(statement.Word(1))) statement.Fail("there is no such definition");
       for (const Statement& line : std::vector(definitions[statement.Word(1)])) {
+        if (++expanded > MaxExpandedStatements) statement.Fail("the definitions grow too large");
         into.push_back(Substitute(line, statement));
       }
     } else {

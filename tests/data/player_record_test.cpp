@@ -58,6 +58,7 @@ TEST_F(PlayerRecordTest, ValuesOutOfRangeAreMendedOnReading) {
   Json::Overwrite(R"({"_userProperty":{"_difficulty":9,"_saveFilterAttribute":{"_difficultyFilter":-4}},
       "_melodyPlaySettingProperty":{"_kelmoSize":8,"_level":-1},
       "_hiScoreProperty":{"_hiScores":[{"_melodyId":"a","_difficulty":5},{"_melodyId":"b","_scored":{"_playScores":[70]}}]},
+      "_rankingProperty":{"_updateScoreRecords":[{"_difficulty":-1},{"_difficulty":4}]},
       "_packMelodyProperty":{"_packMelodyInformations":[null]}})",
                   UserInformation::Instance());
   EXPECT_EQ(UserInformation::Property()._difficulty, MelodyDifficulty::Max);
@@ -67,6 +68,13 @@ TEST_F(PlayerRecordTest, ValuesOutOfRangeAreMendedOnReading) {
   EXPECT_FALSE(UserInformation::HiScoreProperty().IsPlayed("a"));
   EXPECT_EQ(UserInformation::HiScoreProperty().GetHiScore("b", MelodyDifficulty::Easy)[ScoreItem::Score], 70);
   EXPECT_THAT(UserInformation::PackMelodyProperty().MelodyAttributes(), IsEmpty());
+  EXPECT_EQ(UserInformation::RankingProperty().GetAllUpdateRankingScore().size(), 1);
+
+  const auto adverts = Json::Read<CollaboAdRecordProperty>(R"({"_buffAdCompleteCount":2147483647,"_justAdCompleteCount":1})");
+  EXPECT_GT(adverts.GetTotalDailyAdCount(), 1);
+  const auto stamps = Json::Read<StampCardRecordProperty>(R"({"_boostCounter":-5,"_stampMethod":7})");
+  EXPECT_EQ(stamps._boostCounter, 0);
+  EXPECT_EQ(stamps._stampMethod, StampMethod::Close);
 }
 
 TEST_F(PlayerRecordTest, TheServersFavouritesNeverOverwriteOnesNotYetSent) {

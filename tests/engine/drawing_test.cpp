@@ -143,6 +143,16 @@ TEST_F(Drawing, AnInactiveSubtreeBecomesAPictureThatSurvivesPng) {
   EXPECT_THROW(Sprite::Load("No/such"), std::runtime_error);
 }
 
+TEST_F(Drawing, AHugePictureIsRefusedByItsHeader) {
+  Bytes png = Texture(1, 1, {}).EncodePng();
+  png[18] = png[22] = 0xFF;
+  const Bytes jpeg{0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0xFF, 0, 0xFF, 0, 1, 1, 0x11, 0, 0xFF, 0xDA, 0, 2};
+  for (const Bytes& picture : {png, jpeg}) {
+    EXPECT_THAT([&] { Texture::Decode(picture); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("too large")));
+  }
+}
+
 TEST_F(Drawing, ACanvasCoversTheScreenUnlessItEndsUpInsideAnother) {
   Screen::SetSize({2048, 1536});
   const auto build = [](Node& node) -> Canvas& { return node.Stretch(Insets::All(10)).Add<Canvas>(); };

@@ -162,6 +162,12 @@ TEST(Player, MutatedBytesAreRefusedOrPlayed) {
   EXPECT_GT(refused, 300);
 }
 
+std::string Repeated(std::string_view text, int count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
 TEST(AnimationCompiler, NamesTheLineOfAMistake) {
   for (const auto& [body, message] : std::vector<std::pair<std::string, std::string>>{
            {"draw q", "line 3: no picture 'q'"},
@@ -173,6 +179,8 @@ TEST(AnimationCompiler, NamesTheLineOfAMistake) {
            {"on F goto head a", "line 3: no playhead 'head'"},
            {"define d\ndraw $1 x=$2\nend\nuse d p", "line 6: 'use' needs more"},
            {"banner\ndraw p turn=5", "line 4: a banner cannot turn"},
+           {"define d\ndraw p" + Repeated("\nuse d", 40), "line 18: the definitions grow too large"},
+           {"define d\ndraw $1\nuse d " + Repeated("$1", 200), "line 5: this makes a word too long"},
        }) {
     EXPECT_THAT([&] { CompileAnimation("picture p 2 2\nclip main 4\n" + body); },
                 testing::ThrowsMessage<CompileError>(testing::StartsWith(message)));

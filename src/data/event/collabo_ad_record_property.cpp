@@ -1,9 +1,12 @@
 #include "data/event/collabo_ad_record_property.h"
 
 #include "data/save/side_files.h"
+#include "data/user/counters.h"
 #include "data/user/daily_reset.h"
 
 namespace KELMO_APP::Contents::User {
+
+void CollaboAdRecordProperty::OnRead() { ClampCounters(*this); }
 
 void CollaboAdRecordProperty::CheckDateUpdate() {
   SaveCollaboAdRecord::Instance().Save();

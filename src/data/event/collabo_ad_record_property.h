@@ -48,6 +48,7 @@ struct CollaboAdRecordProperty : DailyAdCounts {
   std::string _resetDate;
   JSON_FIELDS_AFTER(DailyAdCounts, CollaboAdRecordProperty, _isAdRewardCollaboRemain, _missAdRequiredCount,
                     _noSelectNumberCountResult, _noSelectNumberPlayMusicResult, _resetDate)
+  void OnRead();
 };
 
 }  // namespace KELMO_APP::Contents::User

@@ -3,6 +3,7 @@
 #include "data/save/side_files.h"
 #include "data/stamp/stamp_card_property.h"
 #include "data/stamp/stamp_card_record_property.h"
+#include "data/user/counters.h"
 #include "data/user/daily_reset.h"
 #include "network/api/stamp_card/stamp_card_entries.h"
 
@@ -56,6 +57,11 @@ std::optional<StampCardElement> StampCardProperty::GetStampCard() const {
 
 bool StampCardProperty::IsUpdateStampCardInformation() const {
   return StampId.empty() || StringAndDateConverter::Convert(EndDate) <= AbsoluteTimer::GetCurrentTime();
+}
+
+void StampCardRecordProperty::OnRead() {
+  ClampCounters(*this);
+  _stampMethod = std::clamp(_stampMethod, StampMethod::Normal, StampMethod::Close);
 }
 
 void StampCardRecordProperty::CheckDateUpdate() {

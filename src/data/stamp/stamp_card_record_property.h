@@ -61,6 +61,7 @@ struct StampCardRecordProperty {
               _noSelectNumberPlayMusicBoost, _noSelectNumberPlayMusicChance, _noSelectNumberPlayMusicBonus,
               _noSelectNumberPlayMusicCheer, _clearCounter, _isBoostStamp, _resetDate, _isAdUnreadBonus,
               _isAdUnreadBoost, _isAdUnreadChance, _isAdUnreadCheer, _stampMethod)
+  void OnRead();
 
   // Not stored: the offer is made whatever the limits, because the page is nearly full.
   bool _isForcedChanceStamp = false;

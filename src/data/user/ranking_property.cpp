@@ -44,6 +44,11 @@ std::vector<RankingProperty::UpdateScoreRecord> RankingProperty::GetAllUpdateRan
   return _updateScoreRecords;
 }
 
+// The server would refuse such a play at every attempt to send the queue.
+void RankingProperty::OnRead() {
+  std::erase_if(_updateScoreRecords, [](const UpdateScoreRecord& play) { return !IsDefined(play._difficulty); });
+}
+
 bool RankingProperty::IsUpdateRanking(const RankingRecordKey& key) const {
   return IsStale(_rankingProperties, key, ResetTime);
 }

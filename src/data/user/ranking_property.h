@@ -66,6 +66,7 @@ class RankingProperty {
   void RemoveMonthlyHighScore(const std::string& melodyId, MelodyDifficulty difficulty);
 
   JSON_FIELDS(RankingProperty, _isScoreUpdate, _isRegisterHighScore, _updateScoreRecords)
+  void OnRead();
 
  private:
   bool _isScoreUpdate = true;

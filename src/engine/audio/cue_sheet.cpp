@@ -56,6 +56,21 @@ std::int64_t ReadNumber(ArchiveStream& file) {
   return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::int64_t{bytes[3]} << 24;
 }
 
+/// Walks the cue's Ogg pages, which must all be of one stream: the decoder leaks when it fails on a later one.
+void RequireOneStream(const Cue& cue) {
+  constexpr std::int64_t HeaderSize = 27, SerialAt = 14, SerialSize = 4;
+  std::string serial;
+  for (std::int64_t at = cue.begin; at != cue.begin + cue.size;) {
+    Require(cue.file->Seek(at));
+    const std::string header = ReadText(*cue.file, HeaderSize);
+    if (serial.empty()) serial = header.substr(SerialAt, SerialSize);
+    Require(header.starts_with("OggS") && header.substr(SerialAt, SerialSize) == serial);
+    const std::string segments = ReadText(*cue.file, static_cast<std::uint8_t>(header.back()));
+    at = cue.file->Position();
+    for (const char length : segments) at += static_cast<std::uint8_t>(length);
+  }
+}
+
 std::shared_ptr<const std::vector<StereoFrame>> DecodeWhole(const Cue& cue) {
   auto frames = std::make_shared<std::vector<StereoFrame>>(cue.frames);
   CueDecoder(cue).Read(*frames);
@@ -76,6 +91,7 @@ CueSheet::CueSheet(const std::shared_ptr<ArchiveStream>& file) {
     cue.begin = file->Position();
     cue.file = file;
     Require(cue.frames > 0);
+    RequireOneStream(cue);
     cue.decoded = cue.frames <= kLongestDecodedCue ? DecodeWhole(cue) : nullptr;
     Require(file->Seek(cue.begin + cue.size));
   }

@@ -17,17 +17,56 @@ struct Picture {
   Bytes rgba;
 };
 
+/// The size that a picture's header claims; zeros when it has none.
+struct ClaimedSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t count) {
+  std::uint32_t number = 0;
+  for (std::size_t i = at; i < at + count; ++i) number = number << 8 | (i < bytes.size() ? bytes[i] : 0);
+  return number;
+}
+
+ClaimedSize PngSize(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint32_t HeaderTag = 0x49484452;  // "IHDR"
+  if (BigEndian(bytes, 12, 4) != HeaderTag) return {};
+  return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+/// Walks the segments up to the frame header.
+ClaimedSize JpegSize(std::span<const std::uint8_t> bytes) {
+  for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
+    const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+    const bool isTable = marker == 0xC4 || marker == 0xCC;
+    if (marker >> 4 == 0xC && !isTable) return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    // These have no length, so the decoder would not skip what this walk does.
+    if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) break;
+    at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+/// Asked before decoding, because the decoders set aside whatever a header claims.
+void RequireSoundSize(ClaimedSize size) {
+  if (size.width == 0 || size.height == 0) throw std::runtime_error("the picture is damaged");
+  if (size.width > MaxSide || size.height > MaxSide) throw std::runtime_error("the picture is too large");
+}
+
 Picture DecodePicture(std::span<const std::uint8_t> bytes) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   // Only these two decoders ever see what came from outside.
   Surface decoded;
-  if (source && IMG_isPNG(source.get()))
+  if (source && IMG_isPNG(source.get())) {
+    RequireSoundSize(PngSize(bytes));
     decoded.reset(IMG_LoadPNG_RW(source.get()));
-  else if (source && IMG_isJPG(source.get()))
+  } else if (source && IMG_isJPG(source.get())) {
+    RequireSoundSize(JpegSize(bytes));
     decoded.reset(IMG_LoadJPG_RW(source.get()));
+  }
   if (!decoded) throw std::runtime_error("the picture is damaged");
-  if (decoded->w > MaxSide || decoded->h > MaxSide) throw std::runtime_error("the picture is too large");
 
   const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!converted) throw std::runtime_error(SDL_GetError());

@@ -140,6 +140,11 @@ TEST_F(AudioTest, DamageIsReportedAndAMissingCueIsSilent) {
   for (const std::size_t size : {0UL, 6UL, 14UL, 900UL, _sheet.size() - 1}) {
     EXPECT_THROW(AddSheet({_sheet.begin(), _sheet.begin() + size}), AudioError) << size;
   }
+  // A last page of another stream once made the decoder leak.
+  Bytes chained = _sheet;
+  std::ranges::find_end(chained, std::string_view("OggS")).begin()[14] ^= 1;
+  EXPECT_THROW(AddSheet(chained), AudioError);
+
   CuePlayer missing("sheet", "none");
   EXPECT_EQ(missing.Prepare().GetStatus(), Playback::Status::Removed);
   EXPECT_EQ(missing.GetStatus(), Status::Error);

@@ -80,7 +80,7 @@ void StartUpResponse::OnSuccess(const StartUpResponse* answer) {
 
 platform::DateTime StartUpResponse::ConnectTime() {
   return platform::DateTime::TryFromUnixSeconds(App::Get<LastStartUpReport>().unixTime, AbsoluteTimer::UtcOffset)
-      .value();
+      .value_or(AbsoluteTimer::GetCurrentTime());
 }
 
 CheckUpdateRequest::CheckUpdateRequest() : PostRequestBase({"fe8a5c202de95d538fe", Permission, None}) {}
