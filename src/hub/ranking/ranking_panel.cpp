@@ -2,6 +2,7 @@
 
 #include "data/user/user_information.h"
 #include "framework/time/absolute_timer.h"
+#include "platform/clock.h"
 
 namespace KELMO_APP::Scene::Ranking {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 constexpr float SlideSeconds = 0.2f;
 
 std::string RankText(int rank) { return rank < 1 ? "圏外" : std::to_string(rank); }
+
+/// Empty when the server sent no time, or one outside the calendar.
+std::string TimeText(std::int64_t unixSeconds) {
+  const auto time = platform::Clock::Current().ToLocal(unixSeconds);
+  return unixSeconds > 0 && time ? time->Format("MM/dd HH:mm:ss") : "";
+}
 
 int MyRankIn(const RankingScoreRecord& ranking) {
   const auto mine = std::ranges::find(ranking.Score, UserInformation::KelmoNumber(), &GetScoreRankingData::kelmo_no);
@@ -24,7 +31,7 @@ void PlayerItem::SetItem(int rank, const std::string& name, int score, bool isMy
   _rank->SetText(RankText(rank)).GetNode().SetActive(!hasMedal);
   _name->SetUserName(rank, name, isMyRank);
   _score->SetText(std::to_string(score));
-  _time->SetText(time > 0 ? AbsoluteTimer::ConvertUnixTime(time).Format("MM/dd HH:mm:ss") : "");
+  _time->SetText(TimeText(time));
   _prev->SetActive(false);
   SetBlinking(isMyRank);
 }
