@@ -23,24 +23,24 @@ class SimulatedOutput {
       const std::size_t allocations = bench::AllocationCount();
       _mixer.Mix(_block, _nextCall);
       _allocations += bench::AllocationCount() - allocations;
-      _nextCall = ++_blocks * kBlockFrames / (kSampleRate * kSpeed) + _lateness(_random);
+      _nextCall = ++_blocks * BlockFrames / (SampleRate * Speed) + _lateness(_random);
     }
     _now = time;
     _app.Step();
   }
 
-  double ErrorMs() const { return _playback.PositionMs() - _now * kSpeed * 1000; }
+  double ErrorMs() const { return _playback.PositionMs() - _now * Speed * 1000; }
   double MixerAllocations() const { return static_cast<double>(_allocations); }
 
  private:
-  static constexpr double kSpeed = 1.0001;
+  static constexpr double Speed = 1.0001;
 
   App _app;
   double _now = 0;
   Mixer& _mixer = Audio::Instance().Connect([this] { return _now; });
   CuePlayer _player{"music", "bgm"};
   Playback _playback;
-  std::array<StereoFrame, kBlockFrames> _block;
+  std::array<StereoFrame, BlockFrames> _block;
   std::mt19937 _random{1};
   std::uniform_real_distribution<double> _lateness{0, 0.004};
   double _blocks = 0;

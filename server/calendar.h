@@ -8,8 +8,8 @@ namespace server {
 /// Unix seconds. Every date that the server speaks of is in UTC+9.
 using Instant = int64_t;
 
-constexpr int64_t kHour = 3600;
-constexpr int64_t kDay = 24 * kHour;
+constexpr int64_t Hour = 3600;
+constexpr int64_t Day = 24 * Hour;
 
 /// "yyyyMMddHHmmss".
 std::string DateText(Instant time);

@@ -14,13 +14,13 @@
 namespace server {
 namespace {
 
-constexpr int kKeySize = 32;
-constexpr int kBlockSize = 16;
+constexpr int KeySize = 32;
+constexpr int BlockSize = 16;
 
 // In the order of Purpose.
-constexpr std::array kKeySettings = {"ranking",        "register_score",      "event_result",
-                                     "event_ad_point", "event_result_ad",     "event_ad_bonus_point",
-                                     "subscription",   "take_over_encrypted", "take_over_decrypted"};
+constexpr std::array KeySettings = {"ranking",        "register_score",      "event_result",
+                                    "event_ad_point", "event_result_ad",     "event_ad_bonus_point",
+                                    "subscription",   "take_over_encrypted", "take_over_decrypted"};
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
@@ -58,7 +58,7 @@ std::string FromBase64(std::string_view text) {
 std::string Transform(Direction direction, std::string_view key, std::string_view iv, std::string_view input) {
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kBlockSize, '\0');
+  std::string output(input.size() + BlockSize, '\0');
   int body = 0;
   int tail = 0;
   const bool done =
@@ -72,7 +72,7 @@ std::string Transform(Direction direction, std::string_view key, std::string_vie
 
 std::string KeyText(const nlohmann::json& settings, const std::string& name) {
   std::string text = settings.at("cipher").at(name);
-  if (text.size() < kKeySize) throw std::runtime_error("cipher." + name + " is too short");
+  if (text.size() < KeySize) throw std::runtime_error("cipher." + name + " is too short");
   return text;
 }
 
@@ -80,19 +80,19 @@ std::string KeyText(const nlohmann::json& settings, const std::string& name) {
 
 Cipher::Cipher(const std::filesystem::path& settingsFile) {
   ReadJson(settingsFile, [this](const nlohmann::json& settings) {
-    for (const char* name : kKeySettings) _keys.push_back(KeyText(settings, name).substr(0, kKeySize));
+    for (const char* name : KeySettings) _keys.push_back(KeyText(settings, name).substr(0, KeySize));
     _checksumKey = KeyText(settings, "checksum_key");
   });
 }
 
 Sealed Cipher::Seal(Purpose purpose, std::string_view text) const {
-  const std::string iv = RandomBytes(kBlockSize);
+  const std::string iv = RandomBytes(BlockSize);
   return {ToBase64(Transform(Direction::Encipher, _keys.at(static_cast<size_t>(purpose)), iv, text)), ToBase64(iv)};
 }
 
 std::string Cipher::Open(Purpose purpose, const Sealed& message) const {
   const std::string iv = FromBase64(message.iv);
-  Require(iv.size() >= kBlockSize, Code::BadParameter, "the IV is too short");
+  Require(iv.size() >= BlockSize, Code::BadParameter, "the IV is too short");
   return Transform(Direction::Decipher, _keys.at(static_cast<size_t>(purpose)), iv, FromBase64(message.data));
 }
 

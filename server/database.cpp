@@ -8,10 +8,10 @@ namespace server {
 namespace {
 
 // Several games may share the file.
-constexpr int kBusyTimeoutMs = 5000;
+constexpr int BusyTimeoutMs = 5000;
 
 // A column that an answer carries as it stands has that answer's name.
-constexpr const char* kSchema = R"(
+constexpr const char* Schema = R"(
   PRAGMA synchronous = NORMAL;
   PRAGMA journal_mode = WAL;
   BEGIN IMMEDIATE;
@@ -82,8 +82,8 @@ Database::Database(const std::filesystem::path& folder) : _connection(nullptr, s
   const int opened = sqlite3_open((folder / "accounts.sqlite").c_str(), &connection);
   _connection.reset(connection);
   Check(opened);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  Check(sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr));
+  sqlite3_busy_timeout(connection, BusyTimeoutMs);
+  Check(sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr));
 }
 
 void Database::Check(int result) const {

@@ -7,7 +7,7 @@ namespace server {
 namespace {
 
 // In an ordinary run nobody collects them.
-constexpr size_t kRequestsKept = 1000;
+constexpr size_t RequestsKept = 1000;
 
 bool Names(const std::string& target, const Endpoint& endpoint) {
   return target.empty() || target == endpoint.name || target == endpoint.wireName;
@@ -36,7 +36,7 @@ Fault FaultDesk::Admit(ReceivedRequest request, const Endpoint* endpoint) {
     return endpoint != nullptr && Names(fault.target, *endpoint);
   });
   _requests.push_back(std::move(request));
-  if (_requests.size() > kRequestsKept) _requests.pop_front();
+  if (_requests.size() > RequestsKept) _requests.pop_front();
   if (met == _faults.end()) return {};
 
   Fault fault = *met;

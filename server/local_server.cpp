@@ -13,9 +13,9 @@
 namespace server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-constexpr int kWorkers = 6;
-constexpr size_t kMaxBodyBytes = 4 << 20;
+constexpr const char* Loopback = "127.0.0.1";
+constexpr int Workers = 6;
+constexpr size_t MaxBodyBytes = 4 << 20;
 
 bool IsPlainHost(const std::string& host) {
   return !host.empty() &&
@@ -28,7 +28,7 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   if (!request.has_header("Content-Length") || request.is_multipart_form_data()) return body;
   reader([&](const char* bytes, size_t count) {
     body.append(bytes, count);
-    return body.size() <= kMaxBodyBytes;
+    return body.size() <= MaxBodyBytes;
   });
   return body;
 }
@@ -60,9 +60,9 @@ class LocalServer::Host {
  public:
   explicit Host(const Options& options) : service(options) {
     Configure();
-    port = options.port == 0 ? _http.bind_to_any_port(kLoopback) : options.port;
-    if (port < 0 || (options.port != 0 && !_http.bind_to_port(kLoopback, port))) {
-      throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, options.port));
+    port = options.port == 0 ? _http.bind_to_any_port(Loopback) : options.port;
+    if (port < 0 || (options.port != 0 && !_http.bind_to_port(Loopback, port))) {
+      throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, options.port));
     }
     _listener = std::thread([this] { _http.listen_after_bind(); });
     // A stop that came before the listener runs would be missed.
@@ -95,11 +95,11 @@ class LocalServer::Host {
 
  private:
   void Configure() {
-    _http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    _http.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     // An idle connection that is kept alive would hold up the stop for seconds.
     _http.set_keep_alive_max_count(1);
     _http.set_tcp_nodelay(true);
-    _http.set_payload_max_length(kMaxBodyBytes);
+    _http.set_payload_max_length(MaxBodyBytes);
     // The library's default lets two servers share a port without a word.
     _http.set_socket_options([](socket_t socket) {
       const int on = 1;
@@ -130,8 +130,8 @@ class LocalServer::Host {
   }
 
   Site SiteFor(const std::string& host) const {
-    return {.base = "http://" + (IsPlainHost(host) ? host : fmt::format("{}:{}", kLoopback, port)),
-            .outside = fmt::format("http://{}:{}", host.starts_with("localhost") ? kLoopback : "localhost", port)};
+    return {.base = "http://" + (IsPlainHost(host) ? host : fmt::format("{}:{}", Loopback, port)),
+            .outside = fmt::format("http://{}:{}", host.starts_with("localhost") ? Loopback : "localhost", port)};
   }
 
   httplib::Server _http;
@@ -144,7 +144,7 @@ LocalServer::~LocalServer() = default;
 
 int LocalServer::Port() const { return _host->port; }
 
-std::string LocalServer::Url() const { return fmt::format("http://{}:{}", kLoopback, Port()); }
+std::string LocalServer::Url() const { return fmt::format("http://{}:{}", Loopback, Port()); }
 
 void LocalServer::Inject(Fault fault) { _host->faults.Add(std::move(fault)); }
 

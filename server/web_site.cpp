@@ -13,8 +13,8 @@ namespace {
 /// What stands for each "{{name}}" of a page.
 using Blanks = std::map<std::string, std::string>;
 
-constexpr const char* kHtml = "text/html; charset=utf-8";
-constexpr std::array kPrizeTypeNames = {"", "壁紙", "音色", "楽曲", "ケルモスキン", "テーマ", "きせかえ"};
+constexpr const char* Html = "text/html; charset=utf-8";
+constexpr std::array PrizeTypeNames = {"", "壁紙", "音色", "楽曲", "ケルモスキン", "テーマ", "きせかえ"};
 
 Reply NotFound() { return {404, "text/plain", "not found\n"}; }
 
@@ -25,9 +25,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::string Escape(std::string text) {
-  constexpr std::pair<const char*, const char*> kEntities[] = {
+  constexpr std::pair<const char*, const char*> Entities[] = {
       {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"{", "&#123;"}};
-  for (const auto& [character, entity] : kEntities) ReplaceAll(text, character, entity);
+  for (const auto& [character, entity] : Entities) ReplaceAll(text, character, entity);
   return text;
 }
 
@@ -38,7 +38,7 @@ Reply Page(const Call& call, const std::string& path, Blanks blanks = {}) {
   blanks["style"] = "<style>\n" + call.catalogue.Read("web/style.css").value_or("") + "</style>";
   blanks["outside"] = call.site.outside;
   for (const auto& [name, text] : blanks) ReplaceAll(*page, "{{" + name + "}}", text);
-  return {200, kHtml, std::move(*page)};
+  return {200, Html, std::move(*page)};
 }
 
 std::string PrizeRows(const Call& call, const Event& event) {
@@ -48,7 +48,7 @@ std::string PrizeRows(const Call& call, const Event& event) {
     if (prize == nullptr) continue;
     rows += fmt::format(R"(<tr><td class="icon"><img src="{}" alt=""></td><td><span class="tag">{}</span> {}</td>)"
                         R"(<td class="price">{}ポイント</td></tr>)",
-                        call.site.Url(prize->icon), kPrizeTypeNames.at(prize->type), Escape(prize->name), offer.price);
+                        call.site.Url(prize->icon), PrizeTypeNames.at(prize->type), Escape(prize->name), offer.price);
   }
   return rows;
 }

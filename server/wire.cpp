@@ -6,7 +6,7 @@
 namespace server {
 namespace {
 
-constexpr int kMaxJsonDepth = 8;
+constexpr int MaxJsonDepth = 8;
 
 void RequireField(bool condition, const std::string& key) {
   Require(condition, Code::BadParameter, "missing or bad field: " + key);
@@ -68,7 +68,7 @@ Fields Fields::FromForm(std::string_view body) {
 
 Fields Fields::FromJson(std::string_view text) {
   const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    Require(depth <= kMaxJsonDepth, Code::BadParameter, "the JSON is nested too deeply");
+    Require(depth <= MaxJsonDepth, Code::BadParameter, "the JSON is nested too deeply");
     return true;
   };
   return {Json::parse(text, limitDepth, false), false};

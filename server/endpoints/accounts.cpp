@@ -6,14 +6,14 @@
 namespace server::api {
 namespace {
 
-constexpr int kPlayerNumberDigits = 12;
-constexpr size_t kMaxNicknameBytes = 64;
+constexpr int PlayerNumberDigits = 12;
+constexpr size_t MaxNicknameBytes = 64;
 
 Json Account(const Call& call) { return call.db.Row("SELECT * FROM accounts WHERE id = ?", {call.account}); }
 
 std::string Nickname(const Call& call) {
   std::string name = call.fields.Text("nickname");
-  Require(!name.empty() && name.size() <= kMaxNicknameBytes, Code::BadParameter, "the name is empty or too long");
+  Require(!name.empty() && name.size() <= MaxNicknameBytes, Code::BadParameter, "the name is empty or too long");
   for (const std::string& word : call.data.accounts.forbidden_words) {
     Require(name.find(word) == std::string::npos, Code::ForbiddenName, "the name holds a forbidden word");
   }
@@ -27,7 +27,7 @@ void RequireDevice(const Call& call) {
 
 std::string UnusedPlayerNumber(const Call& call) {
   while (true) {
-    std::string number = RandomDigits(kPlayerNumberDigits);
+    std::string number = RandomDigits(PlayerNumberDigits);
     if (!call.db.Exists("SELECT 1 FROM accounts WHERE kelmo_no = ?", {number})) return number;
   }
 }
@@ -91,7 +91,7 @@ Json TakeOverSetting(const Call& call) {
   if (const std::string passcode = call.fields.Text("passcode"); !passcode.empty()) {
     call.db.Run(
         "UPDATE accounts SET passcode_hash = ?, passcode_expiry = ? WHERE id = ?",
-        {PasscodeHash(call, call.userKey, passcode), call.now + call.data.accounts.passcode_days * kDay, call.account});
+        {PasscodeHash(call, call.userKey, passcode), call.now + call.data.accounts.passcode_days * Day, call.account});
   }
   const Instant expiry = Account(call).at("passcode_expiry");
   return {{"timestamp", std::to_string(expiry > call.now ? expiry : 0)}};

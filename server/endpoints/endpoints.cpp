@@ -10,7 +10,7 @@ namespace {
 using enum Caller;
 using enum Proof;
 
-constexpr Endpoint kEndpoints[] = {
+constexpr Endpoint EndpointTable[] = {
     {"server_time", "7009d507284e8afbad0", api::ServerTime, Anyone},
     {"checksum_keyword", "csqicbg4kzl3p1szl9g", api::ChecksumKeyword, Anyone},
     {"start_up", "34a492b2d8a63ed71aa", api::StartUp, Live, Checksum},
@@ -78,10 +78,10 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-std::span<const Endpoint> Endpoints() { return kEndpoints; }
+std::span<const Endpoint> Endpoints() { return EndpointTable; }
 
 const Endpoint* EndpointAt(std::string_view path) {
-  for (const Endpoint& endpoint : kEndpoints) {
+  for (const Endpoint& endpoint : EndpointTable) {
     if (path == fmt::format("/apif/{}.php", endpoint.wireName)) return &endpoint;
   }
   return nullptr;

@@ -7,19 +7,19 @@
 namespace server::api {
 namespace {
 
-constexpr int kPointCap = 999999;
-constexpr int kBranchingLayout = 1;
-constexpr int kVerticalLayout = 2;
-constexpr int kSpecialAdvert = 2;
+constexpr int PointCap = 999999;
+constexpr int BranchingLayout = 1;
+constexpr int VerticalLayout = 2;
+constexpr int SpecialAdvert = 2;
 // The game drops an exchanged song on the date it is given; fetching the song again renews that date.
-constexpr int kPrizeSongDays = 3650;
+constexpr int PrizeSongDays = 3650;
 
 /// An event goes round for ever: some days of play, then some on which points can only be spent.
 struct Round {
   Round(const Call& call, const Event& event)
       : start(StartOfRound(call.opening, event.play_days + event.exchange_days, call.now)),
-        playEnd(start + event.play_days * kDay - 1),
-        exchangeEnd(playEnd + event.exchange_days * kDay),
+        playEnd(start + event.play_days * Day - 1),
+        exchangeEnd(playEnd + event.exchange_days * Day),
         isPlayable(call.now <= playEnd) {}
 
   Instant start;
@@ -123,7 +123,7 @@ Json DifficultyStatus(const Call& call, const Event& event, int difficulty) {
   return {{"difficulty_id", difficulty}, {"music_status", stages}, {"stage_clear", progress.IsAllCleared() ? 1 : 0}};
 }
 
-std::string PrizeSongExpiry(const Call& call) { return DateText(StartOfDay(call.now) + kPrizeSongDays * kDay); }
+std::string PrizeSongExpiry(const Call& call) { return DateText(StartOfDay(call.now) + PrizeSongDays * Day); }
 
 const Prize& RequestedPrize(const Call& call, bool isSong) {
   const Prize* prize = FindById(call.catalogue.prizes, call.fields.Number("pid"));
@@ -166,12 +166,12 @@ void CountAdvert(const Call& call, const Event& event) {
 
 void SetEventPoints(const Call& call, const std::string& eventId, int points) {
   call.db.Run("INSERT INTO event_players (account, event, point) VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET point = ?3",
-              {call.account, eventId, std::clamp(points, 0, kPointCap)});
+              {call.account, eventId, std::clamp(points, 0, PointCap)});
 }
 
 Json GainEventPoints(const Call& call, const std::string& eventId, int points) {
   const int held = Points(call, eventId);
-  const int gained = std::min(points, kPointCap - held);
+  const int gained = std::min(points, PointCap - held);
   SetEventPoints(call, eventId, held + gained);
   return {{"get_point", gained}, {"point", held + gained}};
 }
@@ -199,7 +199,7 @@ Json EventData(const Call& call) {
   }
   return {{"datetime", DateText(Round(call, event).playEnd)},
           {"update_time", ArchiveVersion(call, event)},
-          {"layout", event.vertical ? kVerticalLayout : kBranchingLayout},
+          {"layout", event.vertical ? VerticalLayout : BranchingLayout},
           {"difficulty_num", difficulties.size()},
           {"difficulty", difficulties},
           {"ad_point", event.adverts.points},
@@ -322,7 +322,7 @@ Json ExchangePrize(const Call& call) { return Exchange(call, RequestedPrize(call
 Json AdvertPoints(const Call& call) {
   const Event& event = PlayableEvent(call);
   const bool isSpecial =
-      call.fields.Number("normal_ad_type", 1, 2) == kSpecialAdvert && Player(call, event.id).at("sp_ad_flag") == 1;
+      call.fields.Number("normal_ad_type", 1, 2) == SpecialAdvert && Player(call, event.id).at("sp_ad_flag") == 1;
   CountAdvert(call, event);
   call.db.Run("UPDATE event_players SET sp_ad_flag = ? WHERE account = ? AND event = ?",
               {call.fields.Number("sp_ad", 0, 1), call.account, event.id});

@@ -6,8 +6,8 @@ namespace server::api {
 namespace {
 
 // A notice never closes: its date keeps this far ahead of the clock.
-constexpr int kNoticeDaysAhead = 90;
-constexpr int kPlannedDays = 3;
+constexpr int NoticeDaysAhead = 90;
+constexpr int PlannedDays = 3;
 
 Json BonusEntry(const Call& call, const Bonus& bonus) {
   const Prize* prize = FindById(call.catalogue.prizes, bonus.prize);
@@ -47,8 +47,8 @@ Json NoticeEntry(const Call& call, const Notice& notice, int order) {
           {"title", notice.title},
           {"url", (notice.outside ? call.site.outside : call.site.base) + "/" + notice.path},
           {"order", order},
-          {"open_date", DateText(call.opening - notice.days_old * kDay)},
-          {"close_date", DateText(StartOfDay(call.now) + kNoticeDaysAhead * kDay)},
+          {"open_date", DateText(call.opening - notice.days_old * Day)},
+          {"close_date", DateText(StartOfDay(call.now) + NoticeDaysAhead * Day)},
           {"prize_info", {{"prizes", prizes}, {"count", prizes.size()}}}};
 }
 
@@ -66,7 +66,7 @@ Json LoginBonus(const Call& call) {
   if (isNewDay) GrantBonus(call, bonus);
 
   Json planned = Json::array();
-  for (int ahead = 1; ahead <= kPlannedDays; ++ahead) {
+  for (int ahead = 1; ahead <= PlannedDays; ++ahead) {
     planned.push_back(BonusEntry(call, call.data.bonuses.OfDay(day + ahead)));
   }
   return {{"already_get", isNewDay ? 0 : 1},

@@ -10,9 +10,9 @@ namespace server::api {
 namespace {
 
 // The month under which the best of all months is kept.
-constexpr int kAllTime = 0;
-constexpr int kLastCourse = 4;
-constexpr int kRankingLength = 100;
+constexpr int AllTime = 0;
+constexpr int LastCourse = 4;
+constexpr int RankingLength = 100;
 
 struct Chart {
   std::string song;
@@ -44,7 +44,7 @@ struct Standing {
 };
 
 Chart ReadChart(const Fields& fields, const std::string& songKey) {
-  return {fields.Text(songKey), fields.Number("course", 0, kLastCourse)};
+  return {fields.Text(songKey), fields.Number("course", 0, LastCourse)};
 }
 
 int ReadMonth(const Fields& fields) {
@@ -97,7 +97,7 @@ void RecordPlay(const Call& call, const Play& play) {
   const int added = call.db.Run("INSERT OR IGNORE INTO plays VALUES (?, ?, ?, ?, ?)",
                                 {call.account, play.chart.song, play.chart.course, play.time, play.score});
   RaiseRecord(call, play, MonthOfPlay(call, play), added, 0);
-  RaiseRecord(call, play, kAllTime, added, 0);
+  RaiseRecord(call, play, AllTime, added, 0);
 }
 
 Json Records(const Call& call, int month, const std::optional<Chart>& only) {
@@ -119,7 +119,7 @@ std::vector<Standing> SampleStandings(const Call& call, const Chart& chart, int 
   std::seed_seq seed(subject.begin(), subject.end());
   std::mt19937 random(seed);
   const Instant start = StartOfMonth(month);
-  const Instant span = std::min(StartOfDay(call.now) - start + 1, 28 * kDay);
+  const Instant span = std::min(StartOfDay(call.now) - start + 1, 28 * Day);
 
   std::vector<Standing> standings;
   for (const std::string& name : rivals.names) {
@@ -134,7 +134,7 @@ std::vector<Standing> SampleStandings(const Call& call, const Chart& chart, int 
 
 /// Best first; equal scores share a rank. The ranking of all time has this month's samples.
 std::vector<Standing> Standings(const Call& call, const Chart& chart, int month) {
-  auto standings = SampleStandings(call, chart, month == kAllTime ? MonthOf(call.now) : month);
+  auto standings = SampleStandings(call, chart, month == AllTime ? MonthOf(call.now) : month);
   for (const Json& row :
        call.db.Rows("SELECT score, nickname, kelmo_no, achieved, account FROM scores JOIN accounts ON account = id"
                     " WHERE music_id = ? AND course = ? AND month = ? AND NOT deleted",
@@ -144,7 +144,7 @@ std::vector<Standing> Standings(const Call& call, const Chart& chart, int month)
   }
   std::ranges::sort(standings, {},
                     [](const Standing& line) { return std::tuple(-line.score, line.time, line.number); });
-  standings.resize(std::min<size_t>(standings.size(), kRankingLength));
+  standings.resize(std::min<size_t>(standings.size(), RankingLength));
   for (int i = 0; i < std::ssize(standings); ++i) {
     standings[i].rank = i > 0 && standings[i].score == standings[i - 1].score ? standings[i - 1].rank : i + 1;
   }
@@ -160,8 +160,8 @@ Standing CallersStanding(const std::vector<Standing>& standings) {
 }  // namespace
 
 Json HighScores(const Call& call) {
-  if (!call.fields.Has("music_id")) return Records(call, kAllTime, std::nullopt);
-  return Records(call, kAllTime, ReadChart(call.fields, "music_id"));
+  if (!call.fields.Has("music_id")) return Records(call, AllTime, std::nullopt);
+  return Records(call, AllTime, ReadChart(call.fields, "music_id"));
 }
 
 Json MonthlyHighScore(const Call& call) {
@@ -183,7 +183,7 @@ Json ScoreRanking(const Call& call) {
 }
 
 Json OverallRanking(const Call& call) {
-  const auto standings = Standings(call, ReadChart(call.fields, "mid"), kAllTime);
+  const auto standings = Standings(call, ReadChart(call.fields, "mid"), AllTime);
   Json lines = Json::array();
   for (const Standing& line : standings) {
     lines.push_back({{"rank", line.rank}, {"user_name", line.name}, {"score", line.score}, {"top_count", 0}});
@@ -206,7 +206,7 @@ Json RegisterHighScores(const Call& call) {
   for (const Fields& record : records) {
     const Play best = ReadPlay(record);
     RaiseRecord(call, best, MonthOfPlay(call, best), 0, 1);
-    RaiseRecord(call, best, kAllTime, 0, best.count);
+    RaiseRecord(call, best, AllTime, 0, best.count);
   }
   return {{"count", records.size()}};
 }
@@ -215,7 +215,7 @@ Json RegisterHighScores(const Call& call) {
 Json SendScore(const Call& call) {
   const Play play = {.chart = ReadChart(call.fields, "mid"), .score = call.fields.Number("score", 0), .time = call.now};
   RaiseRecord(call, play, MonthOf(call.now), 0, 1);
-  return {{"update", RaiseRecord(call, play, kAllTime, 0, 1) ? 1 : 0}};
+  return {{"update", RaiseRecord(call, play, AllTime, 0, 1) ? 1 : 0}};
 }
 
 }  // namespace server::api

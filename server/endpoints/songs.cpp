@@ -7,12 +7,12 @@
 namespace server::api {
 namespace {
 
-constexpr size_t kCourseCount = 5;
+constexpr size_t CourseCount = 5;
 // Recommendations and packs never end: their date keeps this far ahead of the clock.
-constexpr int kOfferDaysAhead = 90;
-constexpr const char* kPackCollaboId = "free_packs";
+constexpr int OfferDaysAhead = 90;
+constexpr const char* PackCollaboId = "free_packs";
 
-std::string OfferEnd(const Call& call) { return DateText(StartOfDay(call.now) + kOfferDaysAhead * kDay); }
+std::string OfferEnd(const Call& call) { return DateText(StartOfDay(call.now) + OfferDaysAhead * Day); }
 
 // Every song is a product of its own.
 std::string ProductId(const Song& song) { return "product_" + song.id; }
@@ -25,7 +25,7 @@ const Song& RequestedSong(const Call& call, auto isOffered) {
 
 /// Adds "crs0lvl<suffix>" to "crs4lvl<suffix>"; a course that the song lacks is 0.
 void AddCourses(Json& entry, const std::string& suffix, const auto& values) {
-  for (size_t course = 0; course < kCourseCount; ++course) {
+  for (size_t course = 0; course < CourseCount; ++course) {
     entry[fmt::format("crs{}lvl{}", course, suffix)] = course < values.size() ? static_cast<int>(values[course]) : 0;
   }
 }
@@ -80,7 +80,7 @@ Json SongListing(const Call& call, const Song& song) {
           {"title_1_url", ""},
           {"recover_flag", 0},
           {"new_flag", song.isNew ? 1 : 0},
-          {"oni_flag", song.stars.size() == kCourseCount ? 1 : 0}};
+          {"oni_flag", song.stars.size() == CourseCount ? 1 : 0}};
 }
 
 // The lists are short, so they are always sent whole, whatever date the game says it last saw.
@@ -156,9 +156,9 @@ Json CollaboList(const Call& call) {
   for (const Song& song : call.catalogue.songs) {
     if (song.role == "pack") packs.push_back(PackEntry(call, song));
   }
-  Json collabo = {{"collabo_id", kPackCollaboId}, {"collabo_flag", 1},   {"collabo_end_date", OfferEnd(call)},
-                  {"collabo_pay_type", 0},        {"challenge_flag", 0}, {"event_flag", 0},
-                  {"count", packs.size()},        {"music_pack", packs}};
+  Json collabo = {{"collabo_id", PackCollaboId}, {"collabo_flag", 1},   {"collabo_end_date", OfferEnd(call)},
+                  {"collabo_pay_type", 0},       {"challenge_flag", 0}, {"event_flag", 0},
+                  {"count", packs.size()},       {"music_pack", packs}};
   // There is no partner app for these to describe.
   for (const char* unused : {"collabo_banner_img_url", "bundle_id", "class_name", "custom_url_scheme", "param",
                              "appli_url", "bonus_url", "message_ok", "message_bonus", "message_exec",
@@ -172,9 +172,8 @@ Json CollaboList(const Call& call) {
 Json PackClaim(const Call& call) {
   const std::string product = call.fields.Text("product_id");
   const auto song = std::ranges::find(call.catalogue.songs, product, ProductId);
-  Require(
-      call.fields.Text("collabo_id") == kPackCollaboId && song != call.catalogue.songs.end() && song->role == "pack",
-      Code::NoSuchSong, "no such pack");
+  Require(call.fields.Text("collabo_id") == PackCollaboId && song != call.catalogue.songs.end() && song->role == "pack",
+          Code::NoSuchSong, "no such pack");
   Require(call.db.Run("INSERT OR IGNORE INTO packs VALUES (?, ?)", {call.account, song->id}) > 0, Code::AlreadyClaimed,
           "the pack is already owned");
   return {{"doncoin", 0}};

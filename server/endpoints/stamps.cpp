@@ -6,16 +6,16 @@
 namespace server::api {
 namespace {
 
-constexpr int kCompletionPage = 99;
+constexpr int CompletionPage = 99;
 // The game folds the page numbers onto this many lists of rewards.
-constexpr int kRewardLists = 3;
+constexpr int RewardLists = 3;
 
 struct Reward {
   const Song* song;
   int list;
 };
 
-int ListOfPage(int page) { return (page - 1) % kRewardLists + 1; }
+int ListOfPage(int page) { return (page - 1) % RewardLists + 1; }
 
 /// The card that is current, with the caller's progress on it. Pages count from 1.
 class Card {
@@ -29,7 +29,7 @@ class Card {
   /// The day it began, as the number yyyymmdd.
   int Id() const { return std::stoi(StartDate().substr(0, 8)); }
   std::string StartDate() const { return DateText(_start); }
-  std::string EndDate() const { return DateText(_start + _rules.days * kDay - 1); }
+  std::string EndDate() const { return DateText(_start + _rules.days * Day - 1); }
   int Pages() const { return static_cast<int>(_rules.pages.size()); }
   int Slots(int page) const { return _rules.pages.at(page - 1).stamps; }
 
@@ -47,7 +47,7 @@ class Card {
   }
 
   bool HasEarned(int page) const {
-    if (page != kCompletionPage) return page >= 1 && page <= Pages() && IsFull(page);
+    if (page != CompletionPage) return page >= 1 && page <= Pages() && IsFull(page);
     for (int earlier = 1; earlier <= Pages(); ++earlier) {
       if (!IsTaken(earlier)) return false;
     }
@@ -89,14 +89,14 @@ std::vector<Reward> Rewards(const Call& call) {
 }
 
 Instant RewardExpiry(const Call& call) {
-  return StartOfDay(call.now) + (call.data.stampCard.reward_days + 1) * kDay - 1;
+  return StartOfDay(call.now) + (call.data.stampCard.reward_days + 1) * Day - 1;
 }
 
 void TakeReward(const Call& call, int cardId, int page, const Song& song) {
   const Card card(call);
   Require(cardId == card.Id(), Code::RewardGone, "that card has ended");
   const bool isOffered = std::ranges::any_of(Rewards(call), [&](const Reward& reward) {
-    return reward.song == &song && (page == kCompletionPage || reward.list == ListOfPage(page));
+    return reward.song == &song && (page == CompletionPage || reward.list == ListOfPage(page));
   });
   Require(card.HasEarned(page) && isOffered, Code::NotEarned, "that reward has not been earned");
   call.db.Run("INSERT INTO stamp_rewards VALUES (?, ?, ?, ?, ?)",
@@ -119,7 +119,7 @@ Json StampCard(const Call& call) {
           {"title", call.data.stampCard.title},
           {"card_count", card.Pages()},
           {"card", pages},
-          {"compdl", card.IsTaken(kCompletionPage) ? 1 : 0},
+          {"compdl", card.IsTaken(CompletionPage) ? 1 : 0},
           {"priority", 1},
           {"start_date", card.StartDate()},
           {"end_date", card.EndDate()}};
@@ -129,7 +129,7 @@ Json PlayStamp(const Call& call) {
   const auto& rules = call.data.stampCard;
   const int earned = rules.stamps_for_play.at(call.fields.Number("clear", 0, 2));
   Json entry = Card(call).Stamp(earned + (call.fields.Flag("boost") ? rules.stamps_for_boost : 0));
-  entry.update({{"stype", 0}, {"adtype", 0}, {"boost_left", 0}, {"reset_date", DateText(StartOfDay(call.now) + kDay)}});
+  entry.update({{"stype", 0}, {"adtype", 0}, {"boost_left", 0}, {"reset_date", DateText(StartOfDay(call.now) + Day)}});
   return entry;
 }
 

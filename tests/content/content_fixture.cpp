@@ -113,7 +113,7 @@ Bytes ContentTest::Picture(int width) {
 
 Bytes ContentTest::CueSheet(const std::string& cue) {
   pack::Sound silence;
-  silence.Resize(pack::kSampleRate / 10);
+  silence.Resize(pack::SampleRate / 10);
   return pack::BuildCueSheet({{cue, pack::EncodeOgg(silence)}});
 }
 

@@ -20,14 +20,14 @@ TEST(Music, BeatsFallWhereTheLeadInAndTheTempoSay) {
   const Score woodBlocks{"X:1\nL:1/4\nQ:1/4=150\nK:C\n%%MIDI channel 10\nezzz|zzzz|zzzz|ezzz|"};
   const Bytes ogg = RenderMusic(woodBlocks, {.leadInMs = 500, .minimumMs = 9000});
   const Sound sound = DecodeOgg(ogg);
-  constexpr double kTwoMilliseconds = 96;
-  EXPECT_NEAR(Onset(sound, 0), ToFrames(0.5), kTwoMilliseconds);
-  EXPECT_NEAR(Onset(sound, ToFrames(4)), ToFrames(0.5 + 4.8), kTwoMilliseconds);
+  constexpr double TwoMilliseconds = 96;
+  EXPECT_NEAR(Onset(sound, 0), ToFrames(0.5), TwoMilliseconds);
+  EXPECT_NEAR(Onset(sound, ToFrames(4)), ToFrames(0.5 + 4.8), TwoMilliseconds);
   EXPECT_LT(sound.Peak(), 1);
   EXPECT_EQ(OggFrames(ogg), ToFrames(9));
 
   const Sound audition = DecodeOgg(CutAudition(ogg, 5000, 3000));
-  EXPECT_NEAR(Onset(audition, 0), ToFrames(0.3), kTwoMilliseconds);
+  EXPECT_NEAR(Onset(audition, 0), ToFrames(0.3), TwoMilliseconds);
   EXPECT_EQ(audition.Frames(), ToFrames(3));
 }
 

@@ -245,7 +245,7 @@ TEST_F(Play, EquippedPrizesAreUsedAndLostOnesDropped) {
 TEST_F(Play, AHitSoundsInTheFirstBlockMixedAfterItsFrame) {
   Setting()._bgmVolume = 0;
   Mixer& mixer = Audio::Instance().Connect(Time::RealTime);
-  std::array<StereoFrame, kBlockFrames> block;
+  std::array<StereoFrame, BlockFrames> block;
   const auto mixLoudest = [&] {
     mixer.Mix(block, Time::RealTime());
     return std::ranges::max(block, {}, &StereoFrame::left).left;

@@ -86,7 +86,7 @@ TEST_F(Events, TheAllClearTimeIsThatOfTheLastStage) {
   Entry("event_result", Result(7));
   PassDays(1);
   Entry("event_result", Result(7, 1, 1));
-  EXPECT_EQ(Entry("event_clear", With())["time"], 12 * kHour);
+  EXPECT_EQ(Entry("event_clear", With())["time"], 12 * Hour);
   EXPECT_EQ(Pluck(Status()["difficulty"], "stage_clear"), J("[1, 0]"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(Events, AdvertsPayUpToADailyLimitAndLeadToABonus) {
 
   for (int left = 6; left >= 0; --left) EXPECT_EQ(Entry("advert_points", advert(1, 0))["remain"], left);
   EXPECT_EQ(CodeOf("advert_points", advert(1, 0)), 301);
-  _now += 12 * kHour;
+  _now += 12 * Hour;
   EXPECT_EQ(Entry("advert_points", advert(1, 0))["remain"], 9);
 }
 

@@ -26,7 +26,7 @@ TEST_F(Accounts, TakeOverNeedsTheLatestCodeInTime) {
   EXPECT_EQ(CodeOf("take_over_execution", pair("")), 300);
   issue("OLD");
   issue("NEW");
-  EXPECT_EQ(issue(""), std::to_string(kStart + 30 * kDay));
+  EXPECT_EQ(issue(""), std::to_string(StartTime + 30 * Day));
 
   const std::string owner = std::exchange(_userKey, "");
   EXPECT_EQ(CodeOf("take_over_execution", pair("OLD")), 300);
@@ -58,7 +58,7 @@ TEST_F(Accounts, ConsentIsRecordedByFetchingThePagesLink) {
 
 TEST_F(Bonuses, ComeOnceALoginDayWhichStartsAtFour) {
   EXPECT_EQ(Entry("login_bonus")["already_get"], 0);
-  _now += 16 * kHour - 1;
+  _now += 16 * Hour - 1;
   EXPECT_EQ(Entry("login_bonus")["already_get"], 1);
   EXPECT_EQ(Entry("event_status", {{"eid", "yatai"}})["point"], 100);
 
@@ -155,7 +155,7 @@ class Scores : public ServerFixture {
 TEST_F(Scores, KeepMaximaPerMonthAndCountAResendOnce) {
   PassDays(5);
   for (const Json& play :
-       {Play(9000, 0, kStart), Play(9000, 0, kStart), Play(5000, 2, _now), Play(4000, 1, _now - 1)}) {
+       {Play(9000, 0, StartTime), Play(9000, 0, StartTime), Play(5000, 2, _now), Play(4000, 1, _now - 1)}) {
     Entry("register_score", play);
   }
   EXPECT_EQ(Entry("high_scores")["records"], J(R"([{"music_id": "neon", "course": 1, "barrage": 5, "combo": 4,
@@ -174,10 +174,10 @@ TEST_F(Scores, KeepMaximaPerMonthAndCountAResendOnce) {
 TEST_F(Scores, ABatchMayBeLongAndIsKeptWholeOrNotAtAll) {
   Json batch = Json::array();
   for (int song = 0; song < 100; ++song) {
-    batch.push_back(Play(1000, 1, kStart));
+    batch.push_back(Play(1000, 1, StartTime));
     batch.back().update({{"music_id", std::to_string(song)}, {"playcount", 7}});
   }
-  batch.push_back(Play(-1, 0, kStart));
+  batch.push_back(Play(-1, 0, StartTime));
   EXPECT_EQ(CodeOf("register_high_scores", {{"score_list", batch}}), 100);
   EXPECT_EQ(Entry("high_scores")["records"], J("[]"));
 
@@ -193,15 +193,15 @@ TEST_F(Scores, RankPlayersAmongMarkedSamples) {
   ASSERT_EQ(samples.size(), 20U);
   for (const Json& line : samples) {
     EXPECT_THAT(line["name"].get<std::string>(), testing::StartsWith("見本"));
-    EXPECT_LE(line["timestamp"], kStart);
+    EXPECT_LE(line["timestamp"], StartTime);
   }
   EXPECT_NE(Entry("score_ranking", Month(202407))["data"], J("[]"));
   EXPECT_EQ(Entry("score_ranking", Month(202501))["data"], J("[]"));
 
-  EXPECT_EQ(Entry("register_score", Play(999999, 1, kStart))["ranking"], 1);
+  EXPECT_EQ(Entry("register_score", Play(999999, 1, StartTime))["ranking"], 1);
   const std::string first = _number;
   Register("ふたりめ");
-  EXPECT_EQ(Entry("register_score", Play(samples[0]["score"], 1, kStart))["ranking"], 2);
+  EXPECT_EQ(Entry("register_score", Play(samples[0]["score"], 1, StartTime))["ranking"], 2);
   EXPECT_EQ(Entry("score_ranking", Month(202412))["data"][0]["kelmo_no"], first);
   _server->DeleteAccount(first);
   EXPECT_EQ(Entry("overall_ranking", {{"mid", "neon"}, {"course", 1}})["myentry"]["rank"], 1);

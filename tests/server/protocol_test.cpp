@@ -164,7 +164,7 @@ TEST_F(Controls, ADelayHoldsUpNeitherOtherRequestsNorTheStop) {
 }
 
 TEST_F(Controls, MoveTheClockAndAskForAnUpdate) {
-  _server->SetClock(kStart + kDay);
+  _server->SetClock(StartTime + Day);
   _server->MoveClock(std::chrono::hours(12));
   _server->SetUpdateFlag(UpdateFlag::Required);
   EXPECT_EQ(Entry("server_time")["datetime"], "20250101000000");

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBase = "http://kelmo.localhost";
+constexpr std::string_view Base = "http://kelmo.localhost";
 
 const Endpoint& Named(std::string_view name) {
   const auto endpoints = Endpoints();
@@ -80,7 +80,7 @@ HttpReply ServerFixture::Exchange(const std::string& method, const std::string& 
 }
 
 HttpReply ServerFixture::Get(std::string url) {
-  if (url.starts_with(kBase)) url.erase(0, kBase.size());
+  if (url.starts_with(Base)) url.erase(0, Base.size());
   return Exchange("GET", url);
 }
 

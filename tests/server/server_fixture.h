@@ -23,7 +23,7 @@ struct HttpReply {
 /// and a player who is registered with it.
 class ServerFixture : public testing::Test {
  protected:
-  static constexpr Instant kStart = 1735527600;  // 2024-12-30 12:00:00 in UTC+9
+  static constexpr Instant StartTime = 1735527600;  // 2024-12-30 12:00:00 in UTC+9
 
   ServerFixture();
   ~ServerFixture() override;
@@ -32,7 +32,7 @@ class ServerFixture : public testing::Test {
   void FetchKeyword();
   /// Registers another player, who makes the requests from now on.
   void Register(const std::string& name);
-  void PassDays(int days) { _now += days * kDay; }
+  void PassDays(int days) { _now += days * Day; }
 
   /// One exchange over a bare socket.
   HttpReply Exchange(const std::string& method, const std::string& path, const std::string& body = "");
@@ -48,7 +48,7 @@ class ServerFixture : public testing::Test {
   Json Unseal(Purpose purpose, const Json& entry) const;
 
   std::filesystem::path _folder;
-  std::atomic<Instant> _now = kStart;
+  std::atomic<Instant> _now = StartTime;
   Options _options;
   Cipher _cipher{"config/local.json"};
   std::optional<LocalServer> _server;

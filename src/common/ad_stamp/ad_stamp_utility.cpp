@@ -22,7 +22,7 @@ struct Offer {
 };
 
 // In the order in which an unfinished advert is blamed.
-constexpr std::array kOffers{
+constexpr std::array Offers{
     Offer{StampType::Bonus, &Record::_noSelectNumberBonus, &Record::_noSelectNumberPlayMusicBonus,
           &Record::_isAdUnreadBonus},
     Offer{StampType::Boost, &Record::_noSelectNumberBoost, &Record::_noSelectNumberPlayMusicBoost,
@@ -33,7 +33,7 @@ constexpr std::array kOffers{
           &Record::_isAdUnreadChance},
 };
 
-const Offer& OfferOf(StampType type) { return *std::ranges::find(kOffers, type, &Offer::type); }
+const Offer& OfferOf(StampType type) { return *std::ranges::find(Offers, type, &Offer::type); }
 
 int Config(RemoteConfigType type) { return FirebaseRemoteConfigHandler::GetInt(type); }
 
@@ -118,7 +118,7 @@ bool AdStampUtility::IsNoselectReward(StampType type) {
 }
 
 void AdStampUtility::NoselectPlayMalodyAddition() {
-  for (const Offer& offer : kOffers) {
+  for (const Offer& offer : Offers) {
     if (IsNoselecOver(offer.type)) ++(SaveStampRecord::Property().*offer.suspendedPlays);
   }
   SaveStampRecord::Instance().Save();
@@ -132,7 +132,7 @@ void AdStampUtility::CheerReset() {
 void AdStampUtility::AdReadError() {
   Record& record = SaveStampRecord::Property();
   bool isBooked = false;
-  for (const Offer& offer : kOffers) {
+  for (const Offer& offer : Offers) {
     if (std::exchange(record.*offer.isPending, false) && !std::exchange(isBooked, true)) ++(record.*offer.declines);
   }
   SaveStampRecord::Instance().Save();

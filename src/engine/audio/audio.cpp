@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kHistorySize = 512;
+constexpr std::size_t HistorySize = 512;
 
 /// Runs `open`, and words whatever goes wrong as one error that names the file.
 std::shared_ptr<CueSheet> OpenSheet(std::string_view file, const std::function<CueSheet()>& open) {
@@ -40,7 +40,7 @@ bool Audio::OpenDevice() {
     fmt::print(stderr, "No sound device, so the game will be silent ({})\n", error.what());
     return false;
   }
-  Connect(AudioDevice::Now, AudioDevice::kLatencyMs);
+  Connect(AudioDevice::Now, AudioDevice::LatencyMs);
   return true;
 }
 
@@ -70,7 +70,7 @@ const Cue* Audio::FindCue(const std::string& sheet, const std::string& cue) cons
 
 int Audio::CueLengthMs(const std::string& sheet, const std::string& cue) const {
   const Cue* found = FindCue(sheet, cue);
-  return found ? static_cast<int>(found->frames * 1000 / kSampleRate) : 0;
+  return found ? static_cast<int>(found->frames * 1000 / SampleRate) : 0;
 }
 
 std::vector<std::string> Audio::TakeHistory() {
@@ -102,7 +102,7 @@ std::shared_ptr<Sounding> Audio::Launch(const PlayedCue& what, double startMs, b
     sounding->Feed();
     if (!_mixer->Add(sounding->GetVoice())) return nullptr;
   }
-  if (_history.size() == kHistorySize) _history.pop_front();
+  if (_history.size() == HistorySize) _history.pop_front();
   _history.push_back(what);
   return _soundings.emplace_back(std::move(sounding));
 }
@@ -125,14 +125,14 @@ void Audio::OnFrame() {
   if (_now) {
     FollowOutput(now, elapsed);
   } else {
-    for (const auto& sounding : _soundings) sounding->Skip(elapsed * kSampleRate);
+    for (const auto& sounding : _soundings) sounding->Skip(elapsed * SampleRate);
   }
 }
 
 void Audio::FollowOutput(double now, double elapsed) {
   const double outputFrame = _mixer->Clock().FrameAt(now - (_config.synchronisedOutput ? _latencyMs / 1000 : 0));
   for (const auto& sounding : _soundings) {
-    sounding->Follow(outputFrame, elapsed * kSampleRate);
+    sounding->Follow(outputFrame, elapsed * SampleRate);
     sounding->Feed();
   }
   _mixer->Collect();

@@ -29,10 +29,10 @@ void SilenceAlsa() {
 AudioDevice::AudioDevice(Mixer& mixer) {
   SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw AudioError(SDL_GetError());
-  const SDL_AudioSpec format{.freq = kSampleRate,
+  const SDL_AudioSpec format{.freq = SampleRate,
                              .format = AUDIO_F32SYS,
                              .channels = 2,
-                             .samples = kBlockFrames,
+                             .samples = BlockFrames,
                              .callback = FillBlock,
                              .userdata = &mixer};
   _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);

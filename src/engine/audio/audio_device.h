@@ -18,7 +18,7 @@ class AudioDevice {
   /// The clock, in seconds, whose times go to the mixer.
   static double Now();
   /// A block waits behind the one being played, and the system's own mixer holds about one more.
-  static constexpr double kLatencyMs = 2 * 1000.0 * kBlockFrames / kSampleRate;
+  static constexpr double LatencyMs = 2 * 1000.0 * BlockFrames / SampleRate;
 
  private:
   std::uint32_t _id = 0;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t kLongestDecodedCue = 3 * kSampleRate;
+constexpr std::int64_t LongestDecodedCue = 3 * SampleRate;
 
 /// A plain file, read like an entry of an archive.
 class FileStream : public ArchiveStream {
@@ -92,7 +92,7 @@ CueSheet::CueSheet(const std::shared_ptr<ArchiveStream>& file) {
     cue.file = file;
     Require(cue.frames > 0);
     RequireOneStream(cue);
-    cue.decoded = cue.frames <= kLongestDecodedCue ? DecodeWhole(cue) : nullptr;
+    cue.decoded = cue.frames <= LongestDecodedCue ? DecodeWhole(cue) : nullptr;
     Require(file->Seek(cue.begin + cue.size));
   }
 }
@@ -141,7 +141,7 @@ struct CueDecoder::Vorbis {
 CueDecoder::CueDecoder(const Cue& cue) : _vorbis(std::make_unique<Vorbis>(cue)) {
   OggVorbis_File* file = &_vorbis->file;
   const vorbis_info* info = ov_info(file, -1);
-  Require(ov_streams(file) == 1 && info->channels == 2 && info->rate == kSampleRate &&
+  Require(ov_streams(file) == 1 && info->channels == 2 && info->rate == SampleRate &&
           ov_pcm_total(file, -1) == cue.frames);
 }
 

@@ -8,30 +8,30 @@ namespace engine {
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<std::int64_t>::is_always_lock_free);
 
 void AudioClock::Observe(std::int64_t frame, double now) {
-  constexpr double kShortMemory = 32;
-  constexpr double kLongMemory = 2000;
-  constexpr double kLostSeconds = 0.15;
-  constexpr double kSlippedSeconds = 0.005;
-  constexpr double kLargestDrift = 0.001 * kBlockFrames / kSampleRate;
+  constexpr double ShortMemory = 32;
+  constexpr double LongMemory = 2000;
+  constexpr double LostSeconds = 0.15;
+  constexpr double SlippedSeconds = 0.005;
+  constexpr double LargestDrift = 0.001 * BlockFrames / SampleRate;
 
-  const double measured = now - static_cast<double>(frame) / kSampleRate;
+  const double measured = now - static_cast<double>(frame) / SampleRate;
   const double expected = _offset + _drift;
   const double error = measured - expected;
-  if (_memory == 0 || std::abs(error) > kLostSeconds) {
+  if (_memory == 0 || std::abs(error) > LostSeconds) {
     _offset = measured;
     _bias = 0;
-    _memory = kShortMemory;
+    _memory = ShortMemory;
     return;
   }
 
   // An error that stays on one side is no jitter: the device dropped out for a moment.
-  _bias += (error - _bias) / (2 * kShortMemory);
-  _memory = std::abs(_bias) > kSlippedSeconds ? kShortMemory : std::min(_memory + 1, kLongMemory);
+  _bias += (error - _bias) / (2 * ShortMemory);
+  _memory = std::abs(_bias) > SlippedSeconds ? ShortMemory : std::min(_memory + 1, LongMemory);
 
   // These gains make the loop a running least-squares line through the last `_memory` blocks.
   const double weight = 1 / (_memory * (_memory + 1));
   _offset = expected + error * (4 * _memory - 2) * weight;
-  _drift = std::clamp(_drift + error * 6 * weight, -kLargestDrift, kLargestDrift);
+  _drift = std::clamp(_drift + error * 6 * weight, -LargestDrift, LargestDrift);
 }
 
 void Mixer::Mix(std::span<StereoFrame> block, double now) {
@@ -73,10 +73,10 @@ bool Mixer::MixVoice(Voice& voice, std::span<StereoFrame> block) const {
 }
 
 void Mixer::Limit(std::span<StereoFrame> block) {
-  constexpr float kRecovery = 1.0F / (0.05F * kSampleRate);
+  constexpr float Recovery = 1.0F / (0.05F * SampleRate);
   for (StereoFrame& frame : block) {
     const float peak = std::max({std::abs(frame.left), std::abs(frame.right), 1.0F});
-    _limiterGain = std::min(_limiterGain + (1 - _limiterGain) * kRecovery, 1 / peak);
+    _limiterGain = std::min(_limiterGain + (1 - _limiterGain) * Recovery, 1 / peak);
     frame.left *= _limiterGain;
     frame.right *= _limiterGain;
   }

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-inline constexpr int kSampleRate = 48000;
-inline constexpr int kBlockFrames = 256;
+inline constexpr int SampleRate = 48000;
+inline constexpr int BlockFrames = 256;
 
 /// One sample for each ear.
 struct StereoFrame {
@@ -21,7 +21,7 @@ struct StereoFrame {
 
 /// What the main thread and the mixer share of one sound. Frames are counted from where the sound was started.
 struct Voice {
-  static constexpr std::int64_t kEndless = std::numeric_limits<std::int64_t>::max();
+  static constexpr std::int64_t Endless = std::numeric_limits<std::int64_t>::max();
 
   /// Frame n lies at `(offset + n) % size`. That serves a whole decoded cue, a loop and a stream's ring alike.
   std::shared_ptr<const std::vector<StereoFrame>> frames;
@@ -29,7 +29,7 @@ struct Voice {
 
   // Written by the main thread.
   std::atomic<std::int64_t> available = 0;
-  std::atomic<std::int64_t> length = kEndless;
+  std::atomic<std::int64_t> length = Endless;
   std::atomic<float> volume = 1;
   std::atomic<bool> paused = false;
   std::atomic<bool> stopped = false;
@@ -48,7 +48,7 @@ class AudioClock {
   /// The output asked for the block that begins at `frame`. For the mixing thread.
   void Observe(std::int64_t frame, double now);
   /// For any thread.
-  double FrameAt(double now) const { return (now - _offset) * kSampleRate; }
+  double FrameAt(double now) const { return (now - _offset) * SampleRate; }
 
  private:
   std::atomic<double> _offset = 0;

@@ -15,8 +15,8 @@ class Sounding {
   const std::shared_ptr<Voice>& GetVoice() const { return _voice; }
   CuePlayer::Status GetStatus() const { return _status; }
   bool IsPlaying() const { return _status == CuePlayer::Status::Playing; }
-  bool IsShort() const { return !_decoder && _voice->length != Voice::kEndless; }
-  double PositionMs() const { return _startMs + _position * 1000 / kSampleRate; }
+  bool IsShort() const { return !_decoder && _voice->length != Voice::Endless; }
+  double PositionMs() const { return _startMs + _position * 1000 / SampleRate; }
 
   void Stop() { End(CuePlayer::Status::Stopped); }
   /// Decodes a stream further ahead of the mixer.

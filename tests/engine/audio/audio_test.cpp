@@ -13,8 +13,8 @@ namespace {
 
 using Status = CuePlayer::Status;
 
-constexpr int kShortFrames = 4801;
-constexpr int kLongFrames = 3 * kSampleRate + 1001;
+constexpr int ShortFrames = 4801;
+constexpr int LongFrames = 3 * SampleRate + 1001;
 
 /// A rising sweep, so that no stretch of it is like another.
 Bytes Sweep(int frames) {
@@ -44,10 +44,10 @@ class AudioTest : public testing::Test {
 
   /// Mixes blocks in simulated time, with a frame of the game after every third.
   std::vector<StereoFrame> Render(int blocks) {
-    std::vector<StereoFrame> output(blocks * kBlockFrames);
+    std::vector<StereoFrame> output(blocks * BlockFrames);
     for (int i = 0; i < blocks; ++i) {
-      _mixer->Mix(std::span(output).subspan(i * kBlockFrames, kBlockFrames), _now);
-      _now += 1.0 * kBlockFrames / kSampleRate;
+      _mixer->Mix(std::span(output).subspan(i * BlockFrames, BlockFrames), _now);
+      _now += 1.0 * BlockFrames / SampleRate;
       if (i % 3 == 2) _app.Step();
     }
     return output;
@@ -62,7 +62,7 @@ class AudioTest : public testing::Test {
     }
   }
 
-  const std::map<std::string, Bytes> _oggs{{"short", Sweep(kShortFrames)}, {"long", Sweep(kLongFrames)}};
+  const std::map<std::string, Bytes> _oggs{{"short", Sweep(ShortFrames)}, {"long", Sweep(LongFrames)}};
   const Bytes _sheet = pack::BuildCueSheet(
       {{"short", _oggs.at("short")}, {"loop", _oggs.at("short"), true}, {"long", _oggs.at("long")}});
   App _app;
@@ -198,7 +198,7 @@ class AudioModeTest : public AudioTest, public testing::WithParamInterface<bool>
 INSTANTIATE_TEST_SUITE_P(Output, AudioModeTest, testing::Bool());
 
 TEST_P(AudioModeTest, ThePositionStandsWhileHeldPausedOrInTheBackground) {
-  constexpr double kFadeMs = 6;
+  constexpr double FadeMs = 6;
   CuePlayer player("sheet", "long");
   player.SetStartTime(500);
   const Playback playback = player.Prepare();
@@ -214,13 +214,13 @@ TEST_P(AudioModeTest, ThePositionStandsWhileHeldPausedOrInTheBackground) {
   player.Pause(true);
   EXPECT_EQ(Progress(playback), 0);
   player.Pause(false);
-  EXPECT_NEAR(Progress(playback), 160, kFadeMs);
+  EXPECT_NEAR(Progress(playback), 160, FadeMs);
 
   _app.SetPaused(true);
   EXPECT_EQ(Progress(playback), 0);
   _app.SetPaused(false);
   _app.Step(30);
-  EXPECT_NEAR(Progress(playback), 160, kFadeMs);
+  EXPECT_NEAR(Progress(playback), 160, FadeMs);
   EXPECT_LT(playback.PositionMs(), 1000);
 }
 
@@ -255,7 +255,7 @@ TEST(BuiltInSounds, EveryDrumToneSoundsAtOnceAndUnlikeTheOthers) {
   for (int tone = 0; tone < 16; ++tone) {
     audio.AddCueSheet("tone", fmt::format("Cri/Tone/tone_{:02}.acb", tone));
     for (const char* cue : {"don", "katsu"}) {
-      std::array<StereoFrame, kSampleRate / 1000> millisecond;
+      std::array<StereoFrame, SampleRate / 1000> millisecond;
       CuePlayer player("tone", cue);
       player.Play();
       mixer.Mix(millisecond, 0);

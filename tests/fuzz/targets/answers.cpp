@@ -30,7 +30,9 @@ void Use(const auto& answer) {
   if constexpr (requires { answer.Decipher(); }) Accepts<std::runtime_error>([&] { answer.Decipher(); });
 }
 
-void Use(const LoginBonusResponse& answer) { UserInformation::LoginBonusSaveProperty()._loginBonusEntry = answer.Entry(); }
+void Use(const LoginBonusResponse& answer) {
+  UserInformation::LoginBonusSaveProperty()._loginBonusEntry = answer.Entry();
+}
 
 void Use(const GetInformationListResponse& answer) {
   auto& notices = UserInformation::NoticeProperty();

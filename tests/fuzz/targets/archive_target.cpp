@@ -129,9 +129,8 @@ class ArchiveTarget : public Target {
   }
 
   const std::vector<Entry> _entries{
-      {"Info.btas", true, ReadRecord},       {"Anim.btas", true, ReadStage},
-      {"Settings_2.tik", true, ReadPicture}, {"1.acb", false, ReadMusic},
-      {"Bonus.json", false, ReadBonus},      {"TextureData.json", false, ReadEventPictures},
+      {"Info.btas", true, ReadRecord}, {"Anim.btas", true, ReadStage},   {"Settings_2.tik", true, ReadPicture},
+      {"1.acb", false, ReadMusic},     {"Bonus.json", false, ReadBonus}, {"TextureData.json", false, ReadEventPictures},
   };
   Game _game;
   pack::Files _intact;

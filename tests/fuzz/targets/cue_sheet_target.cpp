@@ -42,7 +42,7 @@ class CueSheetTarget : public Target {
       seeds.push_back(Resources::LoadText(fmt::format("Cri/Tone/tone_{}.acb", tone)));
     }
     pack::Sound longEnoughToStream;
-    longEnoughToStream.Resize(4 * kSampleRate);
+    longEnoughToStream.Resize(4 * SampleRate);
     seeds.emplace_back(pack::AsText(pack::BuildCueSheet({{"don", pack::EncodeOgg(longEnoughToStream)}})));
     return seeds;
   }
@@ -61,15 +61,16 @@ class CueSheetTarget : public Target {
     // One start lies just before the end of the streamed seed, so that it runs out or goes round.
     for (const auto& [name, startMs] : {std::pair("don", 0), {"don", 3990}, {"katsu", 20}}) {
       if (const Cue* cue = sheet.Find(name)) {
-        const auto& sounding = soundings.emplace_back(std::make_unique<Sounding>(PlayedCue(), *cue, startMs, cue->loop));
+        const auto& sounding =
+            soundings.emplace_back(std::make_unique<Sounding>(PlayedCue(), *cue, startMs, cue->loop));
         sounding->Feed();
         mixer.Add(sounding->GetVoice());
       }
     }
-    std::array<StereoFrame, kBlockFrames> block;
-    for (int frame = 0; frame < 8 * kBlockFrames; frame += kBlockFrames) {
-      mixer.Mix(block, 1.0 * frame / kSampleRate);
-      for (const auto& sounding : soundings) sounding->Follow(frame, kBlockFrames);
+    std::array<StereoFrame, BlockFrames> block;
+    for (int frame = 0; frame < 8 * BlockFrames; frame += BlockFrames) {
+      mixer.Mix(block, 1.0 * frame / SampleRate);
+      for (const auto& sounding : soundings) sounding->Follow(frame, BlockFrames);
       const auto isInRange = [](StereoFrame out) { return std::abs(out.left) < 1.01f && std::abs(out.right) < 1.01f; };
       Check(std::ranges::all_of(block, isInRange), "the mix stays within full scale");
     }

@@ -39,8 +39,7 @@ void UseScores() {
   scores.ScoreMerge();
   auto& ranking = UserInformation::RankingProperty();
   for (const auto& play : ranking.GetAllUpdateRankingScore()) {
-    Check(IsDefined(play._difficulty),
-          "a queued play is of a known course");
+    Check(IsDefined(play._difficulty), "a queued play is of a known course");
     ranking.RemoveUpdateRankingScore(play._melodyId, play._difficulty, play._updateTime);
   }
 }
@@ -130,7 +129,8 @@ void UseSongLists() {
     SaveCacheData::SaveCPK().GetFileSize(summary._melodyId);
     SortSong(KelmoMelodyAttribute(summary));
   }
-  for (const auto& song : SaveCacheData::InitialMelodyCache().InitialMelodyPacks()) SortSong(KelmoMelodyAttribute(song));
+  for (const auto& song : SaveCacheData::InitialMelodyCache().InitialMelodyPacks())
+    SortSong(KelmoMelodyAttribute(song));
   for (const auto& song : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
     SortSong(KelmoMelodyAttribute(song));
   }

@@ -78,7 +78,8 @@ class AnimationTarget : public Target {
   }
 
   bool Run(std::string_view input) override {
-    if (TakeChoice(input, FormCount) == Compiled) return Accepts<vimlo::FormatError>([&] { Play(pack::ToBytes(input)); });
+    if (TakeChoice(input, FormCount) == Compiled)
+      return Accepts<vimlo::FormatError>([&] { Play(pack::ToBytes(input)); });
     return Accepts<vimlo::CompileError>([&] { Play(vimlo::CompileAnimation(input).bytes); });
   }
 

@@ -48,9 +48,7 @@ class RequestTarget : public Target {
 /// All the bytes of one connection to the listening server.
 class HttpTarget : public Target {
  public:
-  std::vector<std::string> Seeds() override {
-    return _seeds;
-  }
+  std::vector<std::string> Seeds() override { return _seeds; }
 
   bool Run(std::string_view input) override {
     const std::string reply = Talk(input);
@@ -70,9 +68,10 @@ class HttpTarget : public Target {
       seeds.push_back(fmt::format("GET {} HTTP/1.1\r\nHost: kelmo.localhost\r\n\r\n", path));
     }
     constexpr std::string_view Form = "info_type=1&offset=0&limit=20&";
-    seeds.push_back(fmt::format("POST /apif/{}.php HTTP/1.1\r\nHost: localhost\r\nX-KELMO-USER-KEY: 0\r\n"
-                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                                EndpointNamed("notice_list")->wireName, Form.size(), Form));
+    seeds.push_back(
+        fmt::format("POST /apif/{}.php HTTP/1.1\r\nHost: localhost\r\nX-KELMO-USER-KEY: 0\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    EndpointNamed("notice_list")->wireName, Form.size(), Form));
     return seeds;
   }
 

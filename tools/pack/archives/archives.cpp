@@ -15,8 +15,8 @@ struct Kind {
   Packed (*pack)(const fs::path&, const ArchiveCipher&);
 };
 
-constexpr Kind kKinds[] = {{"songs", PackSong}, {"prizes", PackPrize}, {"events", PackEvent}};
-constexpr const char* kCode = "tools/pack/archives";
+constexpr Kind Kinds[] = {{"songs", PackSong}, {"prizes", PackPrize}, {"events", PackEvent}};
+constexpr const char* CodeFolder = "tools/pack/archives";
 
 std::set<fs::path> SourceFolders(const fs::path& assets, const Kind& kind) {
   std::set<fs::path> folders;
@@ -56,13 +56,13 @@ void LinkSongPrizes(Json& manifest, const fs::path& assets) {
 }  // namespace
 
 std::vector<Job> ArchiveJobs(const fs::path& assets, const fs::path& settings) {
-  std::vector<fs::path> shared{kCode, settings, "src/kelmocore", "src/vimlo"};
+  std::vector<fs::path> shared{CodeFolder, settings, "src/kelmocore", "src/vimlo"};
   std::ranges::copy(PictureInputs(), std::back_inserter(shared));
   std::ranges::copy(SoundInputs(), std::back_inserter(shared));
   const ArchiveCipher cipher = ArchiveCipher::FromSettings(settings);
 
   std::vector<Job> jobs;
-  for (const Kind& kind : kKinds) {
+  for (const Kind& kind : Kinds) {
     for (const fs::path& folder : SourceFolders(assets, kind)) {
       jobs.push_back({folder, shared, [=] {
                         RequireId(folder);
@@ -77,9 +77,9 @@ std::vector<Job> ArchiveJobs(const fs::path& assets, const fs::path& settings) {
 }
 
 Job ManifestJob(const fs::path& assets, const fs::path& output) {
-  Job job{"manifest.json", {kCode}};
+  Job job{"manifest.json", {CodeFolder}};
   std::vector<std::pair<std::string, fs::path>> entries;
-  for (const Kind& kind : kKinds) {
+  for (const Kind& kind : Kinds) {
     for (const fs::path& folder : SourceFolders(assets, kind)) {
       entries.emplace_back(kind.name, output / EntryFile(kind, folder));
       job.inputs.push_back(entries.back().second);
@@ -87,7 +87,7 @@ Job ManifestJob(const fs::path& assets, const fs::path& output) {
   }
   job.build = [=] {
     Json manifest;
-    for (const Kind& kind : kKinds) manifest[kind.name] = Json::array();
+    for (const Kind& kind : Kinds) manifest[kind.name] = Json::array();
     for (const auto& [kind, file] : entries) {
       // A folder that failed to pack has been reported already; the calibration song has no entry.
       if (fs::exists(file) && !fs::is_empty(file)) manifest[kind].push_back(Json::parse(ReadText(file)));

@@ -74,8 +74,8 @@ int Description::OneOf(const std::string& key, std::span<const Choice> choices) 
 }
 
 bool Description::Flag(const std::string& key) const {
-  constexpr Choice kAnswers[] = {{"yes", 1}, {"no", 0}};
-  return Has(key) && OneOf(key, kAnswers) == 1;
+  constexpr Choice Answers[] = {{"yes", 1}, {"no", 0}};
+  return Has(key) && OneOf(key, Answers) == 1;
 }
 
 void Description::Fail(const std::string& key, std::string_view message) const {

@@ -6,11 +6,11 @@ namespace pack {
 namespace {
 
 /// The lists of "TextureData.json", and how the names of their pictures begin.
-constexpr std::pair<const char*, std::string_view> kLists[] = {{"selectBackground", "select_back_"},
-                                                               {"selectFront", "select_front_"},
-                                                               {"prizeBackground", "prize_back_"},
-                                                               {"prizeFront", "prize_front_"},
-                                                               {"prizeIcon", "icon_"}};
+constexpr std::pair<const char*, std::string_view> Lists[] = {{"selectBackground", "select_back_"},
+                                                              {"selectFront", "select_front_"},
+                                                              {"prizeBackground", "prize_back_"},
+                                                              {"prizeFront", "prize_front_"},
+                                                              {"prizeIcon", "icon_"}};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Packed PackEvent(const fs::path& folder, const ArchiveCipher& cipher) {
   for (const auto& [name, png] : pictures.All()) archive.AddPicture(name, png);
 
   nlohmann::ordered_json lists;
-  for (const auto& [list, prefix] : kLists) {
+  for (const auto& [list, prefix] : Lists) {
     lists[list] = nlohmann::ordered_json::array();
     for (const auto& [name, png] : pictures.All()) {
       if (name.starts_with(prefix)) lists[list].push_back(name);

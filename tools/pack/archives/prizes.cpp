@@ -11,11 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-enum PrizeType { kWallpaper = 1, kSound, kSong, kSkin, kTheme, kCostume };
+enum PrizeType { WallpaperPrize = 1, SoundPrize, SongPrize, SkinPrize, ThemePrize, CostumePrize };
 
-constexpr Description::Choice kTypes[] = {{"wallpaper", kWallpaper}, {"sound", kSound}, {"song", kSong},
-                                          {"skin", kSkin},           {"theme", kTheme}, {"costume", kCostume}};
-constexpr const char* kIcon = "Settings_2";
+constexpr Description::Choice Types[] = {{"wallpaper", WallpaperPrize}, {"sound", SoundPrize},
+                                         {"song", SongPrize},           {"skin", SkinPrize},
+                                         {"theme", ThemePrize},         {"costume", CostumePrize}};
+constexpr const char* Icon = "Settings_2";
 
 /// The numbered pictures that the game reads from each type of archive.
 struct PictureSet {
@@ -24,14 +25,14 @@ struct PictureSet {
   int count;
 };
 
-constexpr PictureSet kPictureSets[] = {
-    {kCostume, "Game", 16},
-    {kCostume, "Menu", 2},
-    {kCostume, "ResultCommon", 2},
-    {kCostume, "ResultFailed", 3},
-    {kCostume, "ResultSucceeded", 7},
-    {kSkin, "Kelmo", 3},
-    {kTheme, "Menu", 4},
+constexpr PictureSet PictureSets[] = {
+    {CostumePrize, "Game", 16},
+    {CostumePrize, "Menu", 2},
+    {CostumePrize, "ResultCommon", 2},
+    {CostumePrize, "ResultFailed", 3},
+    {CostumePrize, "ResultSucceeded", 7},
+    {SkinPrize, "Kelmo", 3},
+    {ThemePrize, "Menu", 4},
 };
 
 int ReadId(const fs::path& folder) {
@@ -74,18 +75,18 @@ void AddCostumeBonus(ArchiveWriter& archive, const fs::path& folder, const Descr
 
 Bytes BuildArchive(ArchiveWriter archive, int type, const fs::path& folder, const Description& prize,
                    const FolderPictures& pictures) {
-  for (const PictureSet& set : kPictureSets) {
+  for (const PictureSet& set : PictureSets) {
     for (int i = 0; set.type == type && i < set.count; ++i) {
       const std::string name = fmt::format("{}_{}", set.prefix, i);
       archive.AddPicture(name, pictures.Get(name));
     }
   }
-  if (type == kSound) {
+  if (type == SoundPrize) {
     AddCueSheet(archive, folder, "Tone", {"don", "katsu"});
   } else {
-    archive.AddPicture(kIcon, pictures.Get(kIcon));
+    archive.AddPicture(Icon, pictures.Get(Icon));
   }
-  if (type == kCostume) AddCostumeBonus(archive, folder, prize);
+  if (type == CostumePrize) AddCostumeBonus(archive, folder, prize);
   return archive.Finish();
 }
 
@@ -102,7 +103,7 @@ Bytes DrawWallpaper(const fs::path& source, int width, int height) {
 Packed PackPrize(const fs::path& folder, const ArchiveCipher& cipher) {
   const int id = ReadId(folder);
   const Description prize(folder / "prize.txt", {"type", "name", "description", "song", "voice-songs"});
-  const int type = prize.OneOf("type", kTypes);
+  const int type = prize.OneOf("type", Types);
   const FolderPictures pictures(folder, "wallpaper.svg");
 
   Files files;
@@ -112,10 +113,10 @@ Packed PackPrize(const fs::path& folder, const ArchiveCipher& cipher) {
   };
   Json entry{
       {"id", id}, {"type", type}, {"name", prize.Text("name")}, {"description", prize.OptionalText("description")}};
-  entry["icon"] = serve(fmt::format("pictures/prizes/{}.png", id), pictures.Get(kIcon))["file"];
-  if (type == kSong) {
+  entry["icon"] = serve(fmt::format("pictures/prizes/{}.png", id), pictures.Get(Icon))["file"];
+  if (type == SongPrize) {
     entry["song"] = prize.Text("song");
-  } else if (type == kWallpaper) {
+  } else if (type == WallpaperPrize) {
     for (const auto& [width, height] : {std::pair(960, 854), std::pair(2160, 1920)}) {
       const std::string size = fmt::format("{}x{}", width, height);
       entry["sizes"][size] =

@@ -13,14 +13,14 @@
 namespace pack {
 namespace {
 
-constexpr int kAuditionMs = 15000;
+constexpr int AuditionMs = 15000;
 /// The part is laid out for the 1136-wide stage.
-constexpr int kWideStageFlag = 4;
+constexpr int WideStageFlag = 4;
 
-constexpr Description::Choice kGenres[] = {{"pop", 0},      {"anime", 1}, {"variety", 2},  {"classic", 3},
-                                           {"original", 4}, {"game", 6},  {"children", 7}, {"vocal", 8}};
-constexpr Description::Choice kRoles[] = {{"initial"}, {"catalogue"}, {"recommended"}, {"stamp"},
-                                          {"pack"},    {"prize"},     {"event"},       {"calibration"}};
+constexpr Description::Choice Genres[] = {{"pop", 0},      {"anime", 1}, {"variety", 2},  {"classic", 3},
+                                          {"original", 4}, {"game", 6},  {"children", 7}, {"vocal", 8}};
+constexpr Description::Choice Roles[] = {{"initial"}, {"catalogue"}, {"recommended"}, {"stamp"},
+                                         {"pack"},    {"prize"},     {"event"},       {"calibration"}};
 
 /// A stage part as "Anim.btas" holds it: type, picture count, flags and animation.
 using Part = std::tuple<int, std::size_t, int, Bytes>;
@@ -30,8 +30,8 @@ struct PartKind {
   int type;
 };
 
-constexpr PartKind kAnimatedParts[] = {{"dancer", 0}, {"chibi", 1}, {"bg", 2}, {"donbg", 3}, {"fever", 4}};
-constexpr PartKind kDrum{"kelmo", 5};
+constexpr PartKind AnimatedParts[] = {{"dancer", 0}, {"chibi", 1}, {"bg", 2}, {"donbg", 3}, {"fever", 4}};
+constexpr PartKind Drum{"kelmo", 5};
 
 struct Courses {
   std::vector<Bytes> charts;
@@ -92,15 +92,15 @@ std::vector<Part> PackStage(const fs::path& folder, ArchiveWriter& archive) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       archive.AddPicture(fmt::format("Textures/{}_{}", kind.name, i), pictures.Get(names[i]));
     }
-    parts.emplace_back(kind.type, names.size(), kWideStageFlag, std::move(animation));
+    parts.emplace_back(kind.type, names.size(), WideStageFlag, std::move(animation));
   };
-  for (const PartKind& kind : kAnimatedParts) {
+  for (const PartKind& kind : AnimatedParts) {
     const fs::path source = folder / fmt::format("{}.anim", kind.name);
     if (!fs::exists(source)) continue;
     auto animation = Compile<vimlo::CompileError>(source, vimlo::CompileAnimation);
     add(kind, animation.pictures, std::move(animation.bytes));
   }
-  if (pictures.All().contains("kelmo_0")) add(kDrum, {"kelmo_0", "kelmo_1", "kelmo_2"}, {});
+  if (pictures.All().contains("kelmo_0")) add(Drum, {"kelmo_0", "kelmo_1", "kelmo_2"}, {});
   return parts;
 }
 
@@ -110,9 +110,9 @@ Packed PackSong(const fs::path& folder, const ArchiveCipher& cipher) {
   const std::string id = folder.filename();
   const Description song(folder / "song.txt", {"title", "subtitle", "reading", "genre", "released", "role", "stars",
                                                "preview", "delay", "new", "rights"});
-  song.OneOf("role", kRoles);
+  song.OneOf("role", Roles);
   const bool isCalibration = song.Text("role") == "calibration";
-  const int genre = song.OneOf("genre", kGenres);
+  const int genre = song.OneOf("genre", Genres);
   const int released = ReadReleaseDate(song);
   const int delay = song.Has("delay") ? static_cast<int>(song.Number("delay", -500, 500)) : 0;
 
@@ -137,7 +137,7 @@ Packed PackSong(const fs::path& folder, const ArchiveCipher& cipher) {
 
   const std::string file = fmt::format("songs/{}.cpk", id);
   const std::string auditionFile = fmt::format("auditions/{}.cpk", id);
-  const Bytes audition = Zip({{id + ".acb", BuildCueSheet({{id, CutAudition(music, previewMs, kAuditionMs)}})}});
+  const Bytes audition = Zip({{id + ".acb", BuildCueSheet({{id, CutAudition(music, previewMs, AuditionMs)}})}});
   const nlohmann::ordered_json entry{
       {"id", id},
       {"role", song.Text("role")},

@@ -67,9 +67,9 @@ bool AddEntry(zip_t* archive, const std::string& name, const Bytes& bytes) {
     zip_source_free(source);
     return false;
   }
-  constexpr zip_uint16_t kFirstOfJanuary1980 = 0x21;
+  constexpr zip_uint16_t FirstOfJanuary1980 = 0x21;
   const bool compressible = name.ends_with(".json") || name.ends_with(".txt");
-  return zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0) == 0 &&
+  return zip_file_set_dostime(archive, index, 0, FirstOfJanuary1980, 0) == 0 &&
          zip_set_file_compression(archive, index, compressible ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
 }
 

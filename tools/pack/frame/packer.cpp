@@ -12,13 +12,13 @@ namespace pack {
 namespace {
 
 /// What the last run built. A line for each job: its name, key and outputs, between tabs.
-constexpr std::string_view kRecordsName = ".records";
+constexpr std::string_view RecordsName = ".records";
 
 }  // namespace
 
 Packer::Packer(fs::path output) : _output(std::move(output)) {
-  if (!fs::exists(_output / kRecordsName)) return;
-  std::istringstream lines(ReadText(_output / kRecordsName));
+  if (!fs::exists(_output / RecordsName)) return;
+  std::istringstream lines(ReadText(_output / RecordsName));
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     std::string name;
@@ -105,7 +105,7 @@ void Packer::Build(const Job& job, const std::string& key) {
 }
 
 void Packer::RemoveStaleFiles() {
-  std::set<std::string> wanted{_output / kRecordsName};
+  std::set<std::string> wanted{_output / RecordsName};
   for (const auto& [name, record] : _current) {
     for (const std::string& path : record.outputs) wanted.insert(_output / path);
   }
@@ -123,7 +123,7 @@ void Packer::SaveRecords() const {
     for (const std::string& path : record.outputs) text += '\t' + path;
     text += '\n';
   }
-  WriteFile(_output / kRecordsName, text);
+  WriteFile(_output / RecordsName, text);
 }
 
 }  // namespace pack

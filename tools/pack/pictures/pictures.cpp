@@ -14,8 +14,8 @@ namespace pack {
 namespace {
 
 /// Empty pixels around each picture of an atlas, so that filtering never picks up a neighbour.
-constexpr int kPadding = 4;
-constexpr int kLargestAtlas = 8192;
+constexpr int Padding = 4;
+constexpr int LargestAtlas = 8192;
 
 struct Size {
   int width = 0;
@@ -102,23 +102,23 @@ Size Shelve(std::vector<Sprite>& sprites) {
   double area = 0;
   int widest = 0;
   for (const Sprite& sprite : sprites) {
-    area += static_cast<double>(sprite.size.width + kPadding) * (sprite.size.height + kPadding);
+    area += static_cast<double>(sprite.size.width + Padding) * (sprite.size.height + Padding);
     widest = std::max(widest, sprite.size.width);
   }
-  const int limit = std::max(widest, static_cast<int>(std::sqrt(area) * 1.15)) + kPadding;
+  const int limit = std::max(widest, static_cast<int>(std::sqrt(area) * 1.15)) + Padding;
 
   Size used;
-  int x = kPadding;
-  int y = kPadding;
+  int x = Padding;
+  int y = Padding;
   for (Sprite& sprite : sprites) {
     if (x + sprite.size.width > limit) {
-      x = kPadding;
+      x = Padding;
       y = used.height;
     }
     sprite.x = x;
     sprite.y = y;
-    x += sprite.size.width + kPadding;
-    used = {std::max(used.width, x), std::max(used.height, y + sprite.size.height + kPadding)};
+    x += sprite.size.width + Padding;
+    used = {std::max(used.width, x), std::max(used.height, y + sprite.size.height + Padding)};
   }
   return used;
 }
@@ -154,7 +154,7 @@ Atlas RenderAtlas(const fs::path& file, const PictureOptions& options) {
   const double scale = ScaleOf(svg, options);
   Sheet sheet = ReadSheet(svg, scale);
   const Size size = Shelve(sheet.sprites);
-  if (std::max(size.width, size.height) > kLargestAtlas) {
+  if (std::max(size.width, size.height) > LargestAtlas) {
     throw SourceError(file, 0, fmt::format("the sheet would be {}x{} pixels: split it", size.width, size.height));
   }
   std::string body = sheet.shared;

@@ -5,13 +5,13 @@
 namespace pack {
 
 /// Where drawings that several pictures share are kept.
-inline constexpr std::string_view kArtFolder = "assets/art";
+inline constexpr std::string_view ArtFolder = "assets/art";
 
 /// How pictures are drawn.
 struct PictureOptions {
   /// Pixels to an SVG unit, unless the root says `data-scale`.
   double scale = 1;
-  fs::path art = kArtFolder;
+  fs::path art = ArtFolder;
 };
 
 /// The pictures of a sheet in one PNG, with the JSON that says where each lies: `{"id": [x, y, w, h]}`.
@@ -21,7 +21,7 @@ struct Atlas {
 };
 
 /// What every job that draws pictures depends on, besides its own sources.
-inline std::vector<fs::path> PictureInputs() { return {kArtFolder, "tools/pack/pictures"}; }
+inline std::vector<fs::path> PictureInputs() { return {ArtFolder, "tools/pack/pictures"}; }
 
 /// Whether the root of an SVG file has `data-sheet`, which makes each `<svg id>` child a picture of its own.
 bool IsSheet(const fs::path& svg);

@@ -11,7 +11,7 @@
 namespace pack {
 namespace {
 
-constexpr std::string_view kArtScheme = "art:";
+constexpr std::string_view ArtScheme = "art:";
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -33,9 +33,9 @@ struct ArtReference {
 
 std::vector<ArtReference> ArtReferences(const std::string& text) {
   std::vector<ArtReference> references;
-  for (auto at = text.find(kArtScheme); at != std::string::npos; at = text.find(kArtScheme, at + 1)) {
+  for (auto at = text.find(ArtScheme); at != std::string::npos; at = text.find(ArtScheme, at + 1)) {
     if (at == 0 || (text[at - 1] != '"' && text[at - 1] != '\'' && text[at - 1] != '(')) continue;
-    const auto begin = at + kArtScheme.size();
+    const auto begin = at + ArtScheme.size();
     const std::string target = text.substr(begin, text.find_first_of("\"')", begin) - begin);
     const auto hash = target.find('#');
     if (hash != std::string::npos) references.push_back({at, target.substr(0, hash), target.substr(hash + 1)});
@@ -115,7 +115,7 @@ std::string Svg::Document(std::map<std::string, std::string> attributes, std::st
   for (const auto& [name, art] : used) document += art.AsDefinitions(name);
   document += fmt::format("{}</svg>", body);
   for (const auto& [name, art] : used) {
-    document = Replace(std::move(document), fmt::format("{}{}#", kArtScheme, name), "#" + IdPrefix(name));
+    document = Replace(std::move(document), fmt::format("{}{}#", ArtScheme, name), "#" + IdPrefix(name));
   }
   return document;
 }

@@ -14,7 +14,7 @@
 namespace pack {
 namespace {
 
-constexpr double kEffectLevel = -15;
+constexpr double EffectLevel = -15;
 
 using Options = std::map<std::string, std::string>;
 
@@ -169,7 +169,7 @@ Sound MakeLayer(const Step& step) {
 /// A cue while its steps are carried out.
 struct Draft {
   Sound sound;
-  double level = kEffectLevel;
+  double level = EffectLevel;
   double loopSeconds = 0;
 
   void Apply(const Step& step) {
@@ -204,7 +204,7 @@ struct Draft {
 };
 
 std::string CacheKey(const Recipe& recipe) {
-  std::string key = fmt::format("cue {}", kSoundRevision);
+  std::string key = fmt::format("cue {}", SoundRevision);
   for (const Step& step : recipe.steps) {
     key += fmt::format("\n{} {} {}", step.verb, step.argument, step.score.text);
     for (const auto& [name, value] : step.options) key += fmt::format(" {}={}", name, value);

@@ -11,10 +11,10 @@
 namespace pack {
 namespace {
 
-constexpr std::string_view kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+constexpr std::string_view SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 /// How late the MIDI converter and the synthesiser, together, sound every note.
-constexpr std::size_t kPerformanceDelay = 200;
+constexpr std::size_t PerformanceDelay = 200;
 
 /// The converter goes on after an error and reports success, so its messages are read instead.
 void ThrowFirstError(const Score& score, const std::string& messages) {
@@ -35,17 +35,17 @@ Sound Perform(const Score& score) {
   // Fermatas and grace notes must not move the beat.
   ThrowFirstError(score, RunTool({"abc2midi", scratch / "score.abc", "-NFER", "-o", scratch / "score.mid"}));
   if (!fs::exists(scratch / "score.mid")) throw SourceError(score.file, score.firstLine, "no tune (X: … K:) found");
-  if (!fs::exists(kSoundFont)) throw SourceError(kSoundFont, 0, "the sound font is not installed");
-  RunTool({"fluidsynth", "-niq", "-r", std::to_string(kSampleRate), "-o", "synth.dynamic-sample-loading=1", "-T", "raw",
-           "-O", "float", "-F", scratch / "score.raw", std::string(kSoundFont), scratch / "score.mid"});
+  if (!fs::exists(SoundFont)) throw SourceError(SoundFont, 0, "the sound font is not installed");
+  RunTool({"fluidsynth", "-niq", "-r", std::to_string(SampleRate), "-o", "synth.dynamic-sample-loading=1", "-T", "raw",
+           "-O", "float", "-F", scratch / "score.raw", std::string(SoundFont), scratch / "score.mid"});
   Sound sound = ReadRawSound(scratch / "score.raw");
-  sound.samples.erase(sound.samples.begin(), sound.samples.begin() + 2 * std::min(kPerformanceDelay, sound.Frames()));
+  sound.samples.erase(sound.samples.begin(), sound.samples.begin() + 2 * std::min(PerformanceDelay, sound.Frames()));
   return sound;
 }
 
 Bytes RenderMusic(const Score& score, const MusicOptions& options) {
   const auto& [leadInMs, minimumMs, loopMs, level] = options;
-  return Cached(fmt::format("music {} {} {} {} {} {}", kSoundRevision, leadInMs, minimumMs, loopMs, level, score.text),
+  return Cached(fmt::format("music {} {} {} {} {} {}", SoundRevision, leadInMs, minimumMs, loopMs, level, score.text),
                 [&] {
                   Sound sound = Perform(score);
                   sound.FadeOut(ToFrames(0.2));
@@ -63,7 +63,7 @@ Bytes RenderMusic(const fs::path& abc, const MusicOptions& options) {
 }
 
 Bytes CutAudition(const Bytes& ogg, int startMs, int lengthMs) {
-  return Cached(fmt::format("audition {} {} {} {}", kSoundRevision, startMs, lengthMs, Digest(AsText(ogg))), [&] {
+  return Cached(fmt::format("audition {} {} {} {}", SoundRevision, startMs, lengthMs, Digest(AsText(ogg))), [&] {
     Sound sound = DecodeOgg(ogg);
     const std::size_t start = ToFrames(startMs / 1000.0);
     if (start >= sound.Frames()) throw std::runtime_error("the audition starts after the end of the music");

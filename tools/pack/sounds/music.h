@@ -5,7 +5,7 @@
 namespace pack {
 
 /// The RMS level of music, in dB below full scale. It leaves room for the drums on top.
-inline constexpr double kMusicLevel = -18;
+inline constexpr double MusicLevel = -18;
 
 /// How a score becomes a recording.
 struct MusicOptions {
@@ -15,7 +15,7 @@ struct MusicOptions {
   int minimumMs = 0;
   /// If not 0, the recording is a seamless loop of this length.
   double loopMs = 0;
-  double level = kMusicLevel;
+  double level = MusicLevel;
 };
 
 /// ABC notation, and where it was written, for error messages.

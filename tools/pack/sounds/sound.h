@@ -4,10 +4,10 @@
 
 namespace pack {
 
-inline constexpr int kSampleRate = 48000;
+inline constexpr int SampleRate = 48000;
 
 /// In the cache key of every sound. Raise it when the same sources should sound different.
-inline constexpr int kSoundRevision = 2;
+inline constexpr int SoundRevision = 2;
 
 /// Stereo sound at 48 kHz, while it is being worked on.
 struct Sound {

@@ -29,35 +29,35 @@ struct Consonant {
   double hissHertz = 4000;
 };
 
-constexpr std::string_view kVowels = "aiueo";
-constexpr std::array<Formants, 5> kVowelFormants{
+constexpr std::string_view Vowels = "aiueo";
+constexpr std::array<Formants, 5> VowelFormants{
     {{760, 1220, 2600}, {300, 2250, 3000}, {340, 1250, 2350}, {490, 1900, 2600}, {490, 850, 2600}}};
 
-constexpr Formants kLips{250, 850, 2200};
-constexpr Formants kTeeth{260, 1650, 2650};
-constexpr Formants kPalate{270, 2200, 2950};
-constexpr Formants kVelum{260, 1800, 2250};
+constexpr Formants Lips{250, 850, 2200};
+constexpr Formants Teeth{260, 1650, 2650};
+constexpr Formants Palate{270, 2200, 2950};
+constexpr Formants Velum{260, 1800, 2250};
 
 /// Longer spellings come first.
-constexpr Consonant kConsonants[] = {
-    {"sh", Manner::Fricative, false, kPalate, 4200},
-    {"ch", Manner::Affricate, false, kPalate, 4200},
-    {"ts", Manner::Affricate, false, kTeeth, 7000},
-    {"s", Manner::Fricative, false, kTeeth, 7000},
-    {"z", Manner::Affricate, true, kTeeth, 6500},
-    {"j", Manner::Affricate, true, kPalate, 4000},
-    {"k", Manner::Stop, false, kVelum, 2300},
-    {"g", Manner::Stop, true, kVelum, 2300},
-    {"t", Manner::Stop, false, kTeeth, 4800},
-    {"d", Manner::Stop, true, kTeeth, 4200},
-    {"p", Manner::Stop, false, kLips, 1000},
-    {"b", Manner::Stop, true, kLips, 900},
-    {"h", Manner::Breath, false, kVelum},
-    {"f", Manner::Breath, false, kLips},
-    {"m", Manner::Nasal, true, kLips},
-    {"n", Manner::Nasal, true, kTeeth},
+constexpr Consonant Consonants[] = {
+    {"sh", Manner::Fricative, false, Palate, 4200},
+    {"ch", Manner::Affricate, false, Palate, 4200},
+    {"ts", Manner::Affricate, false, Teeth, 7000},
+    {"s", Manner::Fricative, false, Teeth, 7000},
+    {"z", Manner::Affricate, true, Teeth, 6500},
+    {"j", Manner::Affricate, true, Palate, 4000},
+    {"k", Manner::Stop, false, Velum, 2300},
+    {"g", Manner::Stop, true, Velum, 2300},
+    {"t", Manner::Stop, false, Teeth, 4800},
+    {"d", Manner::Stop, true, Teeth, 4200},
+    {"p", Manner::Stop, false, Lips, 1000},
+    {"b", Manner::Stop, true, Lips, 900},
+    {"h", Manner::Breath, false, Velum},
+    {"f", Manner::Breath, false, Lips},
+    {"m", Manner::Nasal, true, Lips},
+    {"n", Manner::Nasal, true, Teeth},
     {"r", Manner::Glide, true, {300, 1500, 2400}},
-    {"y", Manner::Glide, true, kPalate},
+    {"y", Manner::Glide, true, Palate},
     {"w", Manner::Glide, true, {320, 700, 2300}},
 };
 
@@ -84,8 +84,8 @@ std::vector<Posture> PosturesOf(const Consonant& consonant, const Formants& vowe
 }
 
 const Formants& NextVowel(std::string_view words) {
-  const auto at = words.find_first_of(kVowels);
-  return kVowelFormants[at == std::string_view::npos ? 0 : kVowels.find(words[at])];
+  const auto at = words.find_first_of(Vowels);
+  return VowelFormants[at == std::string_view::npos ? 0 : Vowels.find(words[at])];
 }
 
 std::vector<Posture> Pronounce(std::string_view words) {
@@ -94,18 +94,18 @@ std::vector<Posture> Pronounce(std::string_view words) {
     const char letter = words[0];
     const char next = words.size() > 1 ? words[1] : ',';
     std::size_t used = 1;
-    if (kVowels.find(letter) != std::string_view::npos) {
+    if (Vowels.find(letter) != std::string_view::npos) {
       postures.push_back({0.7, NextVowel(words), 1, 0.04});
     } else if (letter == '-' && !postures.empty()) {
       postures.back().morae += 1;
     } else if (letter == 'n' && std::string_view("aiueoy").find(next) == std::string_view::npos) {
-      postures.push_back({0.9, kTeeth, 0.5});
+      postures.push_back({0.9, Teeth, 0.5});
     } else if (letter == ',' || letter == next) {
       postures.push_back({letter == ',' ? 1 : 0.7, NextVowel(words)});
     } else {
       const auto* consonant =
-          std::ranges::find_if(kConsonants, [&](const Consonant& c) { return words.starts_with(c.spelling); });
-      if (consonant == std::end(kConsonants)) throw std::runtime_error("cannot pronounce " + std::string(words));
+          std::ranges::find_if(Consonants, [&](const Consonant& c) { return words.starts_with(c.spelling); });
+      if (consonant == std::end(Consonants)) throw std::runtime_error("cannot pronounce " + std::string(words));
       std::ranges::copy(PosturesOf(*consonant, NextVowel(words)), std::back_inserter(postures));
       used = consonant->spelling.size();
     }
@@ -123,13 +123,13 @@ class Throat {
 
   double Next(const Posture& target, double pitch) {
     MoveTowards(target);
-    _phase = std::fmod(_phase + pitch / kSampleRate, 1.0);
+    _phase = std::fmod(_phase + pitch / SampleRate, 1.0);
     const double noise = _noise.Next();
     double sound = Pulse() * _now.voice + noise * _now.breath * 0.12;
     // Wide bands, because a high voice's few harmonics would make narrow ones boom.
-    constexpr Formants kBandwidths{150, 170, 240};
-    for (std::size_t i = 0; i < kBandwidths.size(); ++i) {
-      sound = _formants[i].Low(sound, _now.formants[i] * _scale, _now.formants[i] / kBandwidths[i]);
+    constexpr Formants Bandwidths{150, 170, 240};
+    for (std::size_t i = 0; i < Bandwidths.size(); ++i) {
+      sound = _formants[i].Low(sound, _now.formants[i] * _scale, _now.formants[i] / Bandwidths[i]);
     }
     sound = _formants[3].Low(sound, 3500 * _scale, 8);
     // The lips favour the highs, which is what tells the vowels apart.
@@ -140,7 +140,7 @@ class Throat {
  private:
   void MoveTowards(const Posture& target) {
     const auto ease = [](double& value, double goal, double seconds) {
-      value += (goal - value) / (seconds * kSampleRate);
+      value += (goal - value) / (seconds * SampleRate);
     };
     for (std::size_t i = 0; i < target.formants.size(); ++i) ease(_now.formants[i], target.formants[i], 0.018);
     ease(_now.voice, target.voice, 0.009);
@@ -151,10 +151,10 @@ class Throat {
 
   /// The change in air flow through the vocal folds: they open slowly and snap shut.
   double Pulse() const {
-    constexpr double kOpen = 0.6;
-    constexpr double kClosing = 0.04;
-    const double x = _phase / kOpen;
-    return x < 1 ? 2 * x - 3 * x * x : std::min(0.0, (_phase - kOpen) / kClosing - 1);
+    constexpr double OpenShare = 0.6;
+    constexpr double Closing = 0.04;
+    const double x = _phase / OpenShare;
+    return x < 1 ? 2 * x - 3 * x * x : std::min(0.0, (_phase - OpenShare) / Closing - 1);
   }
 
   Posture _now;
@@ -177,8 +177,8 @@ Sound Speak(const Call& call) {
   Sound sound;
   for (const Posture& posture : postures) {
     for (std::size_t left = ToFrames(posture.morae / call.pace); left > 0; --left) {
-      const double time = static_cast<double>(sound.Frames()) / kSampleRate;
-      const double pitch = call.pitch.At(time / seconds) * (1 + 0.012 * std::sin(kTurn * 6 * time));
+      const double time = static_cast<double>(sound.Frames()) / SampleRate;
+      const double pitch = call.pitch.At(time / seconds) * (1 + 0.012 * std::sin(Turn * 6 * time));
       sound.samples.insert(sound.samples.end(), 2, static_cast<float>(throat.Next(posture, pitch)));
     }
   }

@@ -8,12 +8,12 @@ namespace {
 
 /// One point of a wave, built from harmonics so that high notes do not alias.
 double WaveAt(Wave wave, double phase, double hertz) {
-  constexpr double kHighestHarmonic = 9000;
-  constexpr int kMostHarmonics = 24;
+  constexpr double HighestHarmonic = 9000;
+  constexpr int MostHarmonics = 24;
   double sum = std::sin(phase);
   if (wave == Wave::Sine) return sum;
   const int step = wave == Wave::Saw ? 1 : 2;
-  for (int n = 1 + step; n <= kMostHarmonics && n * hertz < kHighestHarmonic; n += step) {
+  for (int n = 1 + step; n <= MostHarmonics && n * hertz < HighestHarmonic; n += step) {
     sum += std::sin(n * phase) / (wave != Wave::Triangle ? n : n % 4 == 1 ? n * n : -n * n);
   }
   return sum;
@@ -24,7 +24,7 @@ Sound Sample(double seconds, auto signal) {
   Sound sound;
   sound.Resize(ToFrames(seconds));
   for (std::size_t i = 0; i < sound.Frames(); ++i) {
-    sound.samples[2 * i] = sound.samples[2 * i + 1] = static_cast<float>(signal(static_cast<double>(i) / kSampleRate));
+    sound.samples[2 * i] = sound.samples[2 * i + 1] = static_cast<float>(signal(static_cast<double>(i) / SampleRate));
   }
   return sound;
 }
@@ -44,7 +44,7 @@ double Envelope::At(double time) const {
 }
 
 std::pair<double, double> Resonator::Step(double input, double hertz, double q) {
-  const double g = std::tan(kTurn / 2 * std::min(hertz / kSampleRate, 0.45));
+  const double g = std::tan(Turn / 2 * std::min(hertz / SampleRate, 0.45));
   const double band = (_bandState + g * (input - _lowState)) / (1 + g * (g + 1 / q));
   const double low = _lowState + g * band;
   _bandState = 2 * band - _bandState;
@@ -58,9 +58,9 @@ double Resonator::Band(double input, double hertz, double q) { return Step(input
 Sound Synthesise(const Tone& tone) {
   double phase = 0;
   return Sample(tone.envelope.Length(), [&](double time) {
-    const double wobble = 1 + tone.vibrato * std::sin(kTurn * tone.vibratoHertz * time);
+    const double wobble = 1 + tone.vibrato * std::sin(Turn * tone.vibratoHertz * time);
     const double hertz = tone.pitch.At(time / tone.glideSeconds) * wobble;
-    phase += kTurn * hertz / kSampleRate;
+    phase += Turn * hertz / SampleRate;
     const double envelope = tone.envelope.At(time);
     const double falloff = 0.75 * std::pow(envelope, 0.35);
     double sum = WaveAt(tone.wave, phase, hertz);
@@ -84,14 +84,14 @@ void Saturate(Sound& sound, double amount) {
 }
 
 void AddReverb(Sound& sound, double wet) {
-  constexpr double kRingSeconds = 0.9;
-  constexpr std::array<std::size_t, 8> kEchoFrames{1051, 1213, 1381, 1553, 1699, 1877, 2053, 2251};
-  sound.Resize(sound.Frames() + ToFrames(kRingSeconds));
+  constexpr double RingSeconds = 0.9;
+  constexpr std::array<std::size_t, 8> EchoFrames{1051, 1213, 1381, 1553, 1699, 1877, 2053, 2251};
+  sound.Resize(sound.Frames() + ToFrames(RingSeconds));
   const std::vector<float> dry = sound.samples;
   // Each echo feeds back on itself, a little duller every time, and goes to the left and the right by turns.
-  for (std::size_t echo = 0; echo < kEchoFrames.size(); ++echo) {
-    std::vector<double> line(kEchoFrames[echo]);
-    const double feedback = FromDecibels(-60 * static_cast<double>(line.size()) / kSampleRate / kRingSeconds);
+  for (std::size_t echo = 0; echo < EchoFrames.size(); ++echo) {
+    std::vector<double> line(EchoFrames[echo]);
+    const double feedback = FromDecibels(-60 * static_cast<double>(line.size()) / SampleRate / RingSeconds);
     double dulled = 0;
     for (std::size_t i = 0; i < sound.Frames(); ++i) {
       double& delayed = line[i % line.size()];

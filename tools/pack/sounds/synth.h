@@ -8,7 +8,7 @@
 
 namespace pack {
 
-inline constexpr double kTurn = 2 * std::numbers::pi;
+inline constexpr double Turn = 2 * std::numbers::pi;
 
 /// Frequencies that a sound glides through at an even pace.
 struct Glide {

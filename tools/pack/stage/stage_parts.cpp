@@ -14,10 +14,10 @@
 namespace pack {
 namespace {
 
-const std::map<std::string, int> kPartTypes{{"dancer", 0}, {"chibi", 1}, {"bg", 2},
-                                            {"donbg", 3},  {"fever", 4}, {"result", 6}};
+const std::map<std::string, int> PartTypes{{"dancer", 0}, {"chibi", 1}, {"bg", 2},
+                                           {"donbg", 3},  {"fever", 4}, {"result", 6}};
 /// The part is laid out for the 1136-wide stage.
-constexpr unsigned kWideStageFlag = 4;
+constexpr unsigned WideStageFlag = 4;
 
 /// A line of parts.txt.
 struct Variant {
@@ -39,7 +39,7 @@ std::vector<Variant> ReadVariants(const fs::path& table) {
     Variant variant{table, ++number};
     std::istringstream words(text);
     if (!(words >> variant.folder) || variant.folder.starts_with('#')) continue;
-    if (!(words >> variant.part >> variant.animation) || !kPartTypes.contains(variant.part)) {
+    if (!(words >> variant.part >> variant.animation) || !PartTypes.contains(variant.part)) {
       throw SourceError(table, number, "expected a folder, a part and an animation");
     }
     for (std::string word; words >> word;) {
@@ -68,7 +68,7 @@ std::string ComposeSheet(const Variant& variant, const std::vector<std::string>&
   std::map<std::string, std::string> pictures;
   for (const fs::path& file : FilesBelow(variant.table.parent_path())) {
     if (file.extension() != ".svg") continue;
-    const Svg sheet(file, kArtFolder);
+    const Svg sheet(file, ArtFolder);
     for (const SvgElement& child : sheet.Children()) {
       (child.name == "svg" ? pictures[child.attributes.at("id")] : body) += sheet.TextOf(child);
     }
@@ -88,7 +88,7 @@ std::string ComposeSheet(const Variant& variant, const std::vector<std::string>&
 
 /// The banner is one part record; a stage part is a list of them.
 Bytes PartRecord(const Variant& variant, const vimlo::CompiledAnimation& animation) {
-  const std::tuple header(kPartTypes.at(variant.part), animation.pictures.size(), kWideStageFlag, animation.bytes);
+  const std::tuple header(PartTypes.at(variant.part), animation.pictures.size(), WideStageFlag, animation.bytes);
   msgpack::sbuffer buffer;
   if (variant.part == "result") {
     msgpack::pack(buffer, header);
