@@ -70,7 +70,8 @@ TEST_F(PlayerRecordTest, ValuesOutOfRangeAreMendedOnReading) {
   EXPECT_THAT(UserInformation::PackMelodyProperty().MelodyAttributes(), IsEmpty());
   EXPECT_EQ(UserInformation::RankingProperty().GetAllUpdateRankingScore().size(), 1);
 
-  const auto adverts = Json::Read<CollaboAdRecordProperty>(R"({"_buffAdCompleteCount":2147483647,"_justAdCompleteCount":1})");
+  const auto adverts =
+      Json::Read<CollaboAdRecordProperty>(R"({"_buffAdCompleteCount":2147483647,"_justAdCompleteCount":1})");
   EXPECT_GT(adverts.GetTotalDailyAdCount(), 1);
   const auto stamps = Json::Read<StampCardRecordProperty>(R"({"_boostCounter":-5,"_stampMethod":7})");
   EXPECT_EQ(stamps._boostCounter, 0);
