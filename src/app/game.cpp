@@ -27,9 +27,7 @@ double TodaysNoon() {
 }  // namespace
 
 Game::Game(Options options)
-    : _options(std::move(options)),
-      _settings(LoadSettings(_options)),
-      _virtualUnixTime(TodaysNoon()) {
+    : _options(std::move(options)), _settings(LoadSettings(_options)), _virtualUnixTime(TodaysNoon()) {
   if (_options.dataDirectory.empty()) _options.dataDirectory = platform::Storage::DefaultDataDirectory();
   Launch();
 }
