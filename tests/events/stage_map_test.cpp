@@ -233,6 +233,23 @@ TEST_F(StageMap, AnEventThatHasEndedLeadsBackToSongSelection) {
   ExpectToLeaveWith("イベントは終了しました。");
 }
 
+TEST_F(StageMap, LeavingForTheTitleFromAFailedRequestShowsNoFurtherError) {
+  GivePoints(150);
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"event_song_address", {"すすきの原", "すすきの原"}},
+      {"stage_skip", {"すすきの原", "すすきの原", "ポイントでクリア", "はい"}},
+      {"advert_points", {"Advert", "はい", "最後まで見る"}}};
+  for (const auto& [endpoint, taps] : cases) {
+    SCOPED_TRACE(endpoint);
+    OpenMap();
+    driver.Server().Inject({.target = endpoint, .code = 900});
+    for (const char* control : taps) driver.Tap(control);
+    driver.Tap("タイトル");
+    driver.WaitScene(SceneCategory::StartUp);
+    ASSERT_FALSE(driver.CanTap("ＯＫ")) << driver.Look();
+  }
+}
+
 using EventJourney = GameTest;
 
 TEST_F(EventJourney, FromTheBannerToTheExchangeAndBackUntilTheEventEnds) {

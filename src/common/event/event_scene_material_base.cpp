@@ -4,6 +4,7 @@
 #include "data/event/user_event_information.h"
 #include "data/save/side_files.h"
 #include "framework/dialog/dialog_handler.h"
+#include "network/connection/network_constant.h"
 #include "framework/scene/root_manager.h"
 #include "framework/time/absolute_timer.h"
 
@@ -26,7 +27,7 @@ Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime) {
   auto& downloader = GetNode().Add<EventTextureDownloader>();
   co_await downloader.DownloadToAsync(_id, updateTime, lastUpdateTime);
   if (downloader.IsError()) {
-    co_await ShowErrorDialog(KelmoEventCommonConstant::DownloadError);
+    co_await ShowErrorDialog(NetworkConstant::NetworkErrorMessage);
     co_return false;
   }
 

@@ -24,7 +24,6 @@ struct KelmoEventCommonConstant {
       "分岐元のステージを再度クリアする必要があります。\n\nポイントでクリアしますか？";
   static constexpr const char* EventNetworkError = "イベント情報の取得に失敗しました。\n\n選曲画面に戻ります。";
   static constexpr const char* EventPeriod = "イベントは終了しました。\n\n選曲画面に戻ります。";
-  static constexpr const char* DownloadError = "通信エラーが発生しました。\n通信環境をご確認ください。";
 
   /// The server's result code for an event that has ended.
   static constexpr int EventOverCode = 300;

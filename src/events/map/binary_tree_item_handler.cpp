@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/event/kelmo_event_common_constant.h"
 #include "content/event/kelmo_event_texture_loader.h"
 #include "content/song/melody_attribute_cache.h"
 #include "events/map/event_melody_lock_dialog.h"
 #include "framework/dialog/dialog_handler.h"
+#include "network/connection/network_constant.h"
 
 namespace KELMO_APP::Scene::BinaryTreeMelodySelect {
 
@@ -136,7 +136,7 @@ Task<> BinaryTreeItemHandler::MelodyDownload(Stage stage) {
   if (_melodyDownloader->IsPeriod()) {
     ShowEventPeriodDialog();
   } else if (_melodyDownloader->IsError()) {
-    DialogHandler::ShowOKErrorDialog(KelmoEventCommonConstant::DownloadError);
+    DialogHandler::ShowOKErrorDialog(NetworkConstant::NetworkErrorMessage);
   } else {
     _detailsPanel->SetUp(MelodyAttributeCache::Instance().GetMelodyAttribute(stage->Id), stage, "", _isVertical);
   }

@@ -72,7 +72,8 @@ Task<> EventResultSceneMaterial::Initialize(bool isHiScore) {
 
 Task<> EventResultSceneMaterial::Perform() {
   co_await WaitFrames(WaitFrame);
-  co_await _window->ShowScore();
+  _window->StartShowScore();
+  co_await _window->ShowObservable().First();
   co_await FinishScoreCount();
   if (_isClear && _eventResult) {
     co_await EventAdvert::ShowGetPointDialog("ノルマクリア達成！", _eventResult->get_point, _eventResult->point);
@@ -82,23 +83,19 @@ Task<> EventResultSceneMaterial::Perform() {
 }
 
 Task<> EventResultSceneMaterial::FinishScoreCount() {
-  ShowStamp();
-  if (_isClear && _result.IsFullCombo) {
-    const int callMs = _soundPlayer->PlayClear();
-    _character->PlayFullCombo();
-    co_await WaitSeconds(callMs / 1000.0);
-    co_await _window->ShowFullCombo();
-    co_return;
-  }
-
+  _background->ShowNormaImage();
   const auto isOver = std::make_shared<bool>();
   const auto finish = [isOver] { *isOver = true; };
-  if (_isClear) {
+  if (!_isClear) {
+    _soundPlayer->PlayFail();
+    _character->PlayFailure(finish);
+  } else if (!_result.IsFullCombo) {
     _soundPlayer->PlayClear();
     _character->PlayClear(finish);
   } else {
-    _soundPlayer->PlayFail();
-    _character->PlayFailure(finish);
+    _character->PlayFullCombo();
+    co_await WaitSeconds(_soundPlayer->PlayClear() / 1000.0);
+    _window->ShowFullCombo(finish);
   }
   co_await WaitUntil([isOver] { return *isOver; });
 }

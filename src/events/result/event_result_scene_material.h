@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/character/result_character.h"
+#include "common/result/result_background.h"
 #include "events/adverts/event_result_ad.h"
 #include "events/result/result_window.h"
 #include "framework/scene/scene_base.h"
@@ -30,17 +31,15 @@ class EventResultSceneMaterial : public SceneMaterialBase {
   Task<> MoveMelodySelectScene();
   void MoveNextScene() const;
 
-  // Parts of the template.
+  /// Part of the template.
   void Dress(const std::string& melodyTitle);
-  void ShowStamp();
 
-  Ref<Image> _background;
+  Ref<MelodyPlayResult::ResultBackground> _background;
   Ref<Text> _stageName;
   Ref<Text> _melodyTitle;
   Ref<Image> _courseIcon;
   Ref<Text> _courseName;
   Ref<ResultWindow> _window;
-  Ref<Image> _norma;
   Ref<MelodyPlayResult::PerformanceCharacterHandler> _character;
   Ref<MelodyPlayResult::ResultSoundPlayer> _soundPlayer;
   AdPoint::EventResultAd _resultAd;

@@ -22,8 +22,7 @@ class EventResultStamp : public Component {
   Observable<bool> IsOpen() const { return _isOpen.Skip(1); }
 
  private:
-  Task<> Run(int clear, Action callback);
-  Task<> ShowStamps(GetMelodyPlayStampEntry entry);
+  Task<> Run(MelodyPlayResult::ResultScoreParameter result, Action callback);
 
   Ref<Node> _canvas;
   StampCardWindow::Footer _footer;

@@ -7,42 +7,14 @@
 namespace KELMO_APP::Scene::EventResult {
 namespace {
 
-constexpr float CellWidth = 11;
 constexpr float RowScale = 0.75f;
 constexpr int RowsInView = 4;
 
-/// The first cell of the gauge that counts as a clear on this course.
-int ClearCell(int course) {
-  using Constant = KelmoCoreCommonConstant;
-  return static_cast<int>(Constant::MeterLimits.at(course) * ResultWindow::GaugeGridCount / Constant::MeterMax) - 1;
-}
-
-Node& Badge(Node& parent, std::string text, Box box, Color color, float fontSize) {
-  Image& chip = Kit::Chip(parent, box, color);
-  Kit::Label(chip, std::move(text), Fill(Insets::Sides(10, 2)), Type::Outlined(fontSize, Color::White()));
-  return chip.GetNode().SetActive(false);
-}
-
 }  // namespace
 
-ResultWindow& ResultWindow::Build(Node& node, Button& skipButton, MelodyPlayResult::ResultSoundPlayer& soundPlayer) {
+ResultWindow& ResultWindow::Build(Node& node, MelodyPlayResult::ResultSoundPlayer& soundPlayer) {
   auto& window = node.Add<ResultWindow>();
-  window._skipButton = skipButton;
-  window._soundPlayer = soundPlayer;
   Kit::Panel(node, Fill());
-
-  Image& meter = Kit::Chip(node, At(Anchor::TopLeft, {28, -46}, {CellWidth * GaugeGridCount + 18, 52}), Palette::Night);
-  Node& cells = Kit::Group(meter, "Cells", Fill(Insets::All(10)));
-  for (int cell = 0; cell < GaugeGridCount; ++cell) {
-    window._cells.emplace_back(
-        Kit::Flat(cells, At(Anchor::Left, {CellWidth * cell, 0}, {CellWidth - 2, 30}), Palette::Indigo));
-  }
-  window._clearLine = Kit::Flat(cells, At(Anchor::BottomLeft, {0, -2}, {2, 66}), Palette::Crimson).GetNode();
-  Kit::Label(*window._clearLine, "クリア", At(Anchor::TopLeft, {8, 2}, {90, 26}),
-             Type::Left(Type::Strong(20, Palette::Crimson)));
-  Node& soul = Kit::Group(node, "Soul", At(Anchor::TopRight, {-22, -38}, {68, 68}));
-  window._effect = Kit::Icon(soul, "star", Fill(Insets::All(-18)), Palette::Gold).GetNode().SetActive(false);
-  window._icon = Kit::Icon(soul, "heart", Fill(Insets::All(6)), Palette::Quiet);
 
   Node& view = Kit::Group(node, "View", BottomBand(PanelMove * RowsInView * RowScale + 10, 14, 14));
   view.Add<RectMask>();
@@ -55,8 +27,11 @@ ResultWindow& ResultWindow::Build(Node& node, Button& skipButton, MelodyPlayResu
            Kit::Icon(chip, "check", At(Anchor::Right, {-14, 0}, {68, 68}), Palette::Leaf).GetNode().SetActive(false)};
     y -= PanelMove;
   }
-  window._hiScore = Badge(rows, "自己ベスト更新！", At(Anchor::TopLeft, {150, 17}, {270, 46}), Palette::Coral, 28);
-  window._fullCombo = Badge(node, "フルコンボ！", At(Anchor::TopLeft, {24, 22}, {250, 56}), Palette::Amber, 32);
+
+  window.BuildParts(soundPlayer, {.gauge = At(Anchor::Top, {0, -34}, {640, MelodyPlayResult::ResultGauge::Height}),
+                                  .hiScore = At(Anchor::TopLeft, {40, 18}, HiScoreSize * 0.9f),
+                                  .fullCombo = At(Anchor::BottomLeft, {0, -80}, FullComboSize * 0.82f),
+                                  .skipHint = At(Anchor::BottomLeft, {50, -76}, {260, 60})});
   return window;
 }
 
@@ -64,34 +39,13 @@ ResultWindow& ResultWindow::Build(Node& node, Button& skipButton, MelodyPlayResu
 void ResultWindow::Arrange() {
   const int rows = static_cast<int>(_targets.size());
   const float end = (rows - RowsInView) * PanelMove / (rows > RowsInView ? 1 : 2);
-  _panelStart = end - PanelMove * std::max(rows - 2, 0);
-  _panel->SetY(_panelStart);
-  _clearLine->SetX(CellWidth * ClearCell(_parameter.Course) - 2);
-}
-
-void ResultWindow::ShowCells(int cells) {
-  for (int cell = 0; cell < GaugeGridCount; ++cell) {
-    const Color lit = cell >= ClearCell(_parameter.Course) ? Palette::Gold : Palette::Coral;
-    _cells[cell]->SetColor(cell < cells ? lit : Palette::Indigo);
-  }
-}
-
-void ResultWindow::ShowFullGauge() {
-  _icon->SetColor(Palette::Coral);
-  RotateBy(_effect->SetActive(true), -360, 4).SetEase(Ease::Linear).SetLoops(Tween::Forever);
-}
-
-void ResultWindow::ShowHiScore(int row) {
-  _hiScore->SetParent(*_targetTexts.at(row)._panel);
-  _hiScore->SetActive(true);
+  _panel->SetY(end - PanelMove * std::max(rows - 2, 0));
 }
 
 EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
   auto& scene = node.Add<EventResultSceneMaterial>();
   scene._soundPlayer = node.Add<MelodyPlayResult::ResultSoundPlayer>();
   Node& canvas = Kit::SceneCanvas(node, "UI");
-  scene._background = Kit::Group(canvas, "Background").Add<Image>();
-  Kit::Pattern(canvas, "waves", BottomBand(128), Palette::Cream.WithAlpha(0.22f));
 
   Node& header = Kit::HeaderBar(canvas);
   Image& course = Kit::Chip(header, At(Anchor::TopLeft, {16, -9}, {236, 60}), Palette::Cream);
@@ -105,7 +59,8 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
   Node& body = Kit::Group(canvas, "Body", At({0, -44}, {1136, 552}));
   Node& character = Kit::Group(body, "Character", At({-360, -80}, MelodyPlayResult::PerformanceCharacterHandler::Size));
   scene._character = MelodyPlayResult::PerformanceCharacterHandler::Build(character);
-  scene._norma = Kit::Group(body, "Stamp", At({-360, 190}, {360, 130})).SetActive(false).Add<Image>();
+  Node& mark = Kit::Group(body, "Mark", At({-364, 180}, MelodyPlayResult::ResultBackground::MarkSize));
+  scene._background = MelodyPlayResult::ResultBackground::Build(node, mark);
 
   Button& close = Kit::MenuButton(body, "ステージ選択へ", "flag", At(Anchor::BottomRight, {-28, 10}, {320, 76}));
   scene._isButtonActive.Subscribe(close, [&close](bool isActive) { close.SetInteractable(isActive); });
@@ -114,23 +69,17 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
       .Add<BackKeySubscriber>(BackKeySubscriber::Options{.target = close, .isOnceClick = false})
       .SetBackKeyLock([&scene] { return !scene._isButtonActive.Value(); });
 
-  Button& skip = Kit::Group(canvas, "Skip").SetActive(false).Add<Button>();
-  scene._window = ResultWindow::Build(Kit::Group(body, "Result", At(Anchor::TopRight, {-28, -28}, {696, 430})), skip,
-                                      *scene._soundPlayer);
+  Node& result = Kit::Group(body, "Result", At(Anchor::TopRight, {-28, -28}, {696, 430}));
+  scene._window = ResultWindow::Build(result, *scene._soundPlayer);
   return scene;
 }
 
 void EventResultSceneMaterial::Dress(const std::string& melodyTitle) {
-  _background->SetSprite(Sprite::Load(_isClear ? "Event/result/cleared" : "Event/result/failed"));
-  _norma->SetSprite(Sprite::Load(_isClear ? "Event/result/stamp_cleared" : "Event/result/stamp_failed"));
+  _background->Initialize(_isClear);
   _courseIcon->SetSprite(DifficultyArt::Symbol(static_cast<MelodyDifficulty>(_result.Course)));
   _courseName->SetText(KelmoCoreCommonConstant::DifficultyName.at(_result.Course));
   _melodyTitle->SetText(melodyTitle);
   _stageName->SetText(_eventData->StageName);
-}
-
-void EventResultSceneMaterial::ShowStamp() {
-  ScaleTo(_norma->GetNode().SetActive(true).SetScale(2), 1, 0.25f).SetEase(Ease::OutBack);
 }
 
 }  // namespace KELMO_APP::Scene::EventResult

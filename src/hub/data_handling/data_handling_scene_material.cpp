@@ -11,6 +11,7 @@
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
+#include "network/connection/network_constant.h"
 #include "framework/scene/root_manager.h"
 #include "network/api/melody/melody_requests.h"
 #include "network/api/ranking/ranking_requests.h"
@@ -68,7 +69,7 @@ Task<> ScoreRestorationAsync() {
   }
   if (RootManager::Instance().IsProcessErrorHandling()) co_return;
   if (Common::PendingScores::Any()) {
-    DialogHandler::ShowOKDialog("通信エラーが発生しました。\n通信環境をご確認ください。");
+    DialogHandler::ShowOKDialog(NetworkConstant::NetworkErrorMessage);
     co_return;
   }
 

@@ -12,26 +12,11 @@ std::optional<std::string> EventWebViewWindow::PageAddress(WebViewType type, std
                      HtmlPathHash.at(static_cast<std::size_t>(type)));
 }
 
-void EventWebViewWindow::OnCreate() {
-  _host->IsButtonActive().Subscribe(*this, [this](bool active) { _closeButton->SetInteractable(active && _isOpen); });
-}
-
 void EventWebViewWindow::Open(WebViewType type, std::string_view eventId) {
   const auto address = PageAddress(type, eventId);
   if (!address) return Common::KelmoTextServerNotConnect::ShowDialog();
-
-  GetNode().SetActive(true);
-  ScaleTo(*_window, 1, ScaleTime).OnComplete([this, address] {
-    _isOpen = true;
-    _host->Open(*address);
-  });
-}
-
-Task<> EventWebViewWindow::Close() {
-  _isOpen = false;
-  co_await _host->Close();
-  co_await ScaleTo(*_window, 0, ScaleTime);
-  GetNode().SetActive(false);
+  _path = *address;
+  PageWindowBase::Open();
 }
 
 }  // namespace KELMO_APP::Scene::PointPrizeExchange

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "common/web/web_view_host.h"
+#include "common/web/information_window.h"
 
 namespace KELMO_APP::Scene::PointPrizeExchange {
 
 /// Shows one of an event's web pages. It can be closed only while the page is usable, or has failed to load.
-class EventWebViewWindow : public Component {
+class EventWebViewWindow : public PageWindowBase {
  public:
   enum class WebViewType { Help, PrizeList };
   static constexpr std::array HtmlPathHash{"description/index.html", "prizelist/index.html"};
-  static constexpr float ScaleTime = 0.2f;
 
   /// Covers the parent.
   static EventWebViewWindow& Build(Node& node);
@@ -17,15 +16,11 @@ class EventWebViewWindow : public Component {
   static std::optional<std::string> PageAddress(WebViewType type, std::string_view eventId);
 
   void Open(WebViewType type, std::string_view eventId);
-  Task<> Close();
 
  private:
-  void OnCreate() override;
+  void CreateContent() override { _host->Open(_path); }
 
-  Ref<Node> _window;
-  Ref<WebViewHost> _host;
-  Ref<Button> _closeButton;
-  bool _isOpen = false;
+  std::string _path;
 };
 
 }  // namespace KELMO_APP::Scene::PointPrizeExchange

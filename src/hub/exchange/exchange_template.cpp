@@ -1,6 +1,4 @@
 #include "common/header/scene_header_parts.h"
-#include "framework/input/back_key.h"
-#include "framework/sound/sound_player.h"
 #include "hub/exchange/point_prize_exchange_scene_material.h"
 
 namespace KELMO_APP::Scene::PointPrizeExchange {
@@ -54,16 +52,9 @@ void EventPrizeItemHandler::Arrange() {
 }
 
 EventWebViewWindow& EventWebViewWindow::Build(Node& node) {
-  auto& window = node.Stretch().SetActive(false).Add<EventWebViewWindow>();
-  Kit::Blackout(node);
-  Node& frame = Kit::Window(node, "景品リスト", At({0, -14}, {980, 560})).SetScale(0);
-  window._window = frame;
-  window._host = WebViewHost::Build(frame, Fill({24, 56, 24, 24}), {});
-  Button& close = Kit::CloseButton(frame).AddListener(SoundPlayer::PlayCancel);
-  window._closeButton = close.AddListener([&window] { window.Start(window.Close()); });
-  node.Add<BackKeySubscriber>(BackKeySubscriber::Options{.target = close}).SetBackKeyLock([&close] {
-    return !close.IsInteractable();
-  });
+  auto& window = node.Add<EventWebViewWindow>();
+  window.BuildFrame({24, 50, 24, 24}, 0);
+  window._title->SetText("景品リスト");
   return window;
 }
 

@@ -1,10 +1,7 @@
 #include "play/result/result_stamp_step.h"
 
-#include <charconv>
-
 #include "common/ad_stamp/ad_stamp_utility.h"
-#include "common/lifecycle/start_up_checks.h"
-#include "data/save/save_data.h"
+#include "common/stamp_card/play_stamp.h"
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
 #include "framework/sound/sound_player.h"
@@ -56,24 +53,6 @@ const Offer& OfferFor(const ResultScoreParameter& result) { return result.IsClea
 Record& Counters() { return SaveStampRecord::Property(); }
 void SaveCounters() { SaveStampRecord::Instance().Save(); }
 
-void CountStamps(const GetStampEntryBase& entry) {
-  const int total = UserInformation::Property()._userPropertyStamp += entry.getnum;
-  SaveData::Instance().Save();
-  Analytics::SetUserPropertyStamp(std::to_string(total));
-}
-
-void ReportStamp(const GetStampEntryBase& entry, Source source) {
-  int cardId = 0;
-  std::from_chars(entry.sid.data(), entry.sid.data() + entry.sid.size(), cardId);
-  Analytics::GetStampEvent(cardId, source);
-}
-
-bool MatchesStoredCard(const GetStampEntryBase& entry) {
-  const StampCardProperty& card = UserInformation::StampCardProperty();
-  const auto page = card.GetStampCard();
-  return page && entry.snumber == card.GetAdStampCardIndex() + 1 && entry.totalnum == page->Count;
-}
-
 }  // namespace
 
 Task<bool> AdStampWindow::Show(bool isClear) {
@@ -98,23 +77,15 @@ Task<bool> ResultStampStep::Run(ResultScoreParameter result) {
 }
 
 Task<bool> ResultStampStep::GetStamp() {
-  const int clear = !_result.IsClear ? 0 : _result.IsFullCombo ? 2 : 1;
   const bool isBoosted = Counters()._isBoostStamp;
-  const auto answer = co_await NetworkConnecter::Instance().Send(GetMelodyPlayStampRequest(clear, isBoosted));
-  if (!answer) co_return false;
+  const auto entry = co_await PlayStamp::Collect(_result, isBoosted);
+  if (!entry || entry->getnum <= 0) co_return entry.has_value();
 
-  const GetStampEntryBase& entry = answer->Entry();
-  if (entry.getnum <= 0) {
-    if (!MatchesStoredCard(entry)) co_await StampUpdater::GetStampCard();
-    co_return true;
-  }
-  CountStamps(entry);
-  ReportStamp(entry, Source::Clear);
   if (isBoosted) {
-    ReportStamp(entry, Source::Boost);
+    PlayStamp::Report(*entry, Source::Boost);
     if (!Counters()._isForcedBoostStamp) ++Counters()._boostCounter;
   }
-  co_await ShowStamps(entry);
+  co_await ShowStamps(*entry);
   co_return true;
 }
 
@@ -176,12 +147,12 @@ Task<bool> ResultStampStep::GetAdStamp() {
   } else if (!Counters()._isForcedChanceStamp) {
     ++Counters()._adRewardChanceFreq;
   }
-  CountStamps(answer->Entry());
+  PlayStamp::Count(answer->Entry());
   SaveCounters();
   co_await ShowStamps(answer->Entry());
 
   if (!_result.IsClear) Counters()._noSelectNumberCheer = 0;
-  ReportStamp(answer->Entry(), offer.source);
+  PlayStamp::Report(answer->Entry(), offer.source);
   offer.Report(offer.completed);
   co_return true;
 }
