@@ -98,6 +98,30 @@ TEST_F(EventResultScene, RepeatedFailuresBringTheChanceOfferUntilItIsDeclinedToo
   driver.WaitControl("ステージ選択へ");
 }
 
+TEST_F(EventResultScene, ARefusedBonusLeadsBackToTheLuckyOffer) {
+  Configure("priority", 2);
+  Configure("buff_percentage", 100);
+  InstallSong("tsukimi");
+  OpenMap();
+  PlayerStatusOf(eventId).BonusCount = 99;
+  Finish(1, {.IsClear = true});
+  driver.WaitText("ノルマクリア達成！");
+  Answer("ＯＫ");
+
+  driver.Server().Inject({.target = "advert_bonus_points", .code = 301});
+  driver.Tap("うけとる");
+  driver.WaitText("ボーナスポイントを受け取れませんでした。");
+  Answer("ＯＫ");
+  driver.WaitText("ラッキーボーナス");
+  driver.Tap("はい");
+  WatchAdvert();
+  driver.WaitText("広告視聴ポイント獲得！");
+  EXPECT_EQ(Points(), 100 + 40);
+  EXPECT_EQ(SaveCollaboAdRecord::Property()._buffAdShowCount, 2);
+  Answer("ＯＫ");
+  driver.WaitControl("ステージ選択へ");
+}
+
 TEST_F(EventResultScene, TheJustOfferNeedsAStepToFallShortOf) {
   Configure("just_border_point", 100);
   Configure("just_point", 10);

@@ -248,6 +248,12 @@ TEST_F(StageMap, LeavingForTheTitleFromAFailedRequestShowsNoFurtherError) {
     driver.WaitScene(SceneCategory::StartUp);
     ASSERT_FALSE(driver.CanTap("ＯＫ")) << driver.Look();
   }
+
+  driver.Server().Inject({.target = "event_status", .code = 900});
+  HeadForMap();
+  driver.Tap("タイトル");
+  driver.WaitScene(SceneCategory::StartUp);
+  EXPECT_FALSE(driver.CanTap("ＯＫ")) << "while the map was being built";
 }
 
 using EventJourney = GameTest;

@@ -112,6 +112,18 @@ TEST_F(OptionScenes, AFailedReissueNeverLeavesACodeThatDoesNotWork) {
   EXPECT_EQ(HeldCode(), "");
 }
 
+TEST_F(OptionScenes, AHeldCodeIsShownAgainUnlessTheServerHasForgottenIt) {
+  IssueCode();
+  const std::string code = HeldCode();
+  Tap({"とじる", "引き継ぎコード発行", "ＯＫ"});
+  driver.WaitText(code);
+
+  driver.Server().Inject({.target = "take_over_setting", .body = R"({"code":"0","entry":{"timestamp":"0"}})"});
+  Tap({"とじる", "引き継ぎコード発行"});
+  driver.WaitText("引き継ぎコードを発行します。");
+  EXPECT_EQ(HeldCode(), "");
+}
+
 TEST_F(OptionScenes, ResetScoresComeBackFromTheServer) {
   Play(123450);
   Open(DataHandling);
@@ -139,6 +151,20 @@ TEST_F(OptionScenes, SongsAreFetchedAgainOrDeletedWithoutTheirScores) {
   Tap({"楽曲データの削除", "はい", "ＯＫ"});
   EXPECT_FALSE(MelodyCPKChecker::IsExistCPK("kingyo"));
   EXPECT_EQ(Best(), 500);
+}
+
+TEST_F(OptionScenes, OnlyTheQuestionsPageStaysInItsWindow) {
+  const std::string page = engine::WebView::BuiltInUrl("Html/apk/infoQA.html");
+  const auto follow = [](const std::string& url) { App::Root().GetInChildren<engine::WebView>()->Load(url); };
+  Open(GameOptionV6);
+  Tap({"よくある質問"});
+  driver.WaitControl("Close");
+  follow(page + "#top");
+  driver.Seconds(0.5);
+  EXPECT_FALSE(driver.CanTap("いいえ"));
+  follow("https://example.com/?" + page);
+  Tap({"いいえ", "Close"});
+  driver.WaitControl("もどる", 2);
 }
 
 TEST_F(OptionScenes, TheLicencePageIsKeptForReadingOffline) {

@@ -19,7 +19,7 @@ struct PlaySettings : GameTest {
   }
 };
 
-TEST_F(PlaySettings, OptionsLastForTheRunAndTheDrumIsSaved) {
+TEST_F(PlaySettings, OptionsLastUntilTheTitleAndTheDrumIsSaved) {
   Open(SceneCategory::MelodyPlaySettingV6);
   Choose("はやさ.Left", "音符のはやさを４倍にしてあそびます");
   Choose("いれかえ.Right", "あべこべ");
@@ -29,12 +29,13 @@ TEST_F(PlaySettings, OptionsLastForTheRunAndTheDrumIsSaved) {
   Choose("半透明.Right", "オフ");
   Leave();
   EXPECT_EQ(UserInformation::MelodyPlayOptionProperty().Options, 3 + 16 + 128);
+  Open(SceneCategory::Title);
+  EXPECT_EQ(UserInformation::MelodyPlayOptionProperty().Options, 0);
 
   Relaunch();
   const auto& setting = UserInformation::MelodyPlaySettingProperty();
   EXPECT_EQ(std::tie(setting._kelmoSoundId, setting._kelmoSize, setting._isTransparent),
             std::tuple("tone_01", 3, false));
-  EXPECT_EQ(UserInformation::MelodyPlayOptionProperty().Options, 0);
 }
 
 TEST_F(PlaySettings, OfflineItStillOpensAndDropsWhatIsNotOwned) {

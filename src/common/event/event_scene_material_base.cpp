@@ -4,9 +4,9 @@
 #include "data/event/user_event_information.h"
 #include "data/save/side_files.h"
 #include "framework/dialog/dialog_handler.h"
-#include "network/connection/network_constant.h"
 #include "framework/scene/root_manager.h"
 #include "framework/time/absolute_timer.h"
+#include "network/connection/network_constant.h"
 
 namespace KELMO_APP::Scene::KelmoEventCore {
 

@@ -6,9 +6,9 @@
 namespace KELMO_APP::Scene::GameDescriptionV6 {
 namespace {
 
-Node& MenuWindow(Node& parent, std::string title, float x) {
-  Node& window = Kit::Panel(parent, At({x, -52}, {384, 440})).GetNode();
-  Kit::Ribbon(window, std::move(title), 300);
+Node& MenuWindow(Node& parent, std::string title, float x, float width) {
+  Node& window = Kit::Panel(parent, At({x, -52}, {width, 440})).GetNode();
+  Kit::Ribbon(window, std::move(title), 270);
   return Kit::Column(window, Fill({20, 48, 20, 22}), 12, Anchor::Center);
 }
 
@@ -27,19 +27,19 @@ GameDescriptionV6SceneMaterial& GameDescriptionV6SceneMaterial::Build(Node& node
   Kit::BackButton(canvas).AddListener(OnClickClose);
 
   scene._performanceCharacterHandler =
-      MenuCharacter::Build(Kit::Group(canvas, "Character", At({-412, -150}, MenuCharacter::Size)));
-  Kit::Label(Kit::Chip(canvas, At({-412, 44}, {250, 104}), Palette::Cream), "なにが\n知りたい？", Fill(Insets::All(10)),
+      MenuCharacter::Build(Kit::Group(canvas, "Character", At({-416, -150}, MenuCharacter::Size)));
+  Kit::Label(Kit::Chip(canvas, At({-416, 44}, {250, 104}), Palette::Cream), "なにが\n知りたい？", Fill(Insets::All(10)),
              Type::Strong(30));
 
   const auto show = [&scene](InformationWindowType type) {
     return [&scene, type] { scene._gameDescriptionWindow->Show(type); };
   };
-  Node& help = MenuWindow(canvas, "あそびかた", -52);
+  Node& help = MenuWindow(canvas, "あそびかた", -82, 356);
   AddPage(help, "チュートリアル", "book", Palette::Amber, show(InformationWindowType::Tutorial));
   AddPage(help, "演奏のしかた", "drum", Palette::Amber, show(InformationWindowType::MelodyPlay));
   Node& stamps = AddPage(help, "スタンプについて", "stamp", Palette::Amber, show(InformationWindowType::Stamp));
 
-  Node& legal = MenuWindow(canvas, "きまりごと", 352);
+  Node& legal = MenuWindow(canvas, "きまりごと", 330, 436);
   AddPage(legal, "利用規約", "document", Palette::Teal, TermsOfServiceDialog);
   Node& dealing =
       AddPage(legal, "特定商取引法の表示", "info", Palette::Teal, WebViewDialogHandler::ShowSpecialCommercialLawDialog);

@@ -10,7 +10,7 @@ constexpr float RowHeight = 62;
 constexpr float SelectorsWidth = 372;
 
 /// The name's outline, for ordinary rows and then for gold, silver and bronze.
-constexpr std::array NameOutlines{Palette::Indigo, Color::Hex(0x5C3A00), Color::Hex(0x39415A), Color::Hex(0x5E2C12)};
+constexpr std::array NameOutlines{Palette::Night, Color::Hex(0x5C3A00), Color::Hex(0x39415A), Color::Hex(0x5E2C12)};
 
 Sprite Art(std::string_view name) { return Sprite::Load(fmt::format("Ranking/marks/{}", name)); }
 
@@ -34,7 +34,8 @@ PlayerItem& PlayerItem::Build(Node& node, Color color) {
   Kit::Plate(node, Fill(), color);
   item._topRank = Kit::Picture(node, "Ranking/marks/gold", At(Anchor::Left, {18, 0}, {56, 56}));
   item._rank = Kit::Label(node, "", At(Anchor::Left, {10, 0}, {72, 50}), Type::Strong(30));
-  item._name = Kit::Label(node, "", Fill({92, 4, 320, 4})).GetNode().Add<UserNameHandler>();
+  Image& namePlate = Kit::Plate(node, Fill({88, 7, 322, 7}), Palette::Indigo);
+  item._name = Kit::Label(namePlate, "", Fill(Insets::Sides(14, 0))).GetNode().Add<UserNameHandler>();
   item._score = Kit::Label(node, "", At(Anchor::Right, {-164, 0}, {150, 50}), Type::Right(Type::Strong(32)));
   const Box note = At(Anchor::Right, {-8, 0}, {144, 44});
   item._time = Kit::Label(node, "", note, Type::Body(20, Palette::Wood));
