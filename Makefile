@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SECONDS ?= 600
 SOURCES = $(shell find src server tools tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all run test tour bench fuzz lint format check-format packages clean
+.PHONY: all run test soak tour bench fuzz lint format check-format packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release
@@ -16,6 +16,14 @@ run: build/release/build.ninja
 test: build/dev/build.ninja
 	cmake --build --preset dev
 	ctest --preset dev -j $(JOBS)
+
+# Each run of the monkey begins with a new player.
+SOAK_INPUTS ?= 200000
+SOAK_RUNS ?= 24
+SOAK_SEED ?= 1
+soak: build/dev/build.ninja
+	cmake --build --preset dev --target kelmo-drive content
+	tools/scripts/soak.sh $(SOAK_INPUTS) $(SOAK_RUNS) $(JOBS) $(SOAK_SEED)
 
 tour: all
 	rm -rf build/tour && mkdir -p build/tour

@@ -93,11 +93,16 @@ TEST_F(DriverTest, AnUncaughtErrorFailsTheNextWaitUnlessItIsExpected) {
   driver.Tap("boom");
   EXPECT_EQ(driver.WaitError(), "the fuse blew");
   driver.Frames(3);
-  EXPECT_THAT([&] { driver.Monkey(50); }, FailsWith(AllOf(HasSubstr("the fuse blew"), HasSubstr("# boom"))));
+  EXPECT_THAT([&] { driver.Monkey(50); }, FailsWith(AllOf(HasSubstr("the fuse blew"), HasSubstr("# Boom boom"))));
 }
 
 TEST_F(DriverTest, TheMonkeyNoticesAScreenThatTakesNoInput) {
   EXPECT_THAT([&] { driver.Monkey(3); }, FailsWith(HasSubstr("takes no input")));
+}
+
+TEST_F(DriverTest, TheMonkeyNoticesAScreenWhoseControlsDoNothing) {
+  AddButton(canvas, "Idle", "idle");
+  EXPECT_THAT([&] { driver.Monkey(2000); }, FailsWith(HasSubstr("no input leads out")));
 }
 
 TEST_F(DriverTest, RejectsBadLinesByNumber) {

@@ -54,6 +54,15 @@ TEST_F(OptionScenes, SettingsApplyAtOnceAndSurviveARestart) {
   EXPECT_FALSE(UserInformation::Property()._isMenuTapEffect);
 }
 
+TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeaves) {
+  Open(GameOptionV6);
+  Tap({"効果音音量.Left", "演出レベル.Right", "ゲームの説明"});
+  driver.WaitScene(GameDescriptionV6);
+  Relaunch();
+  const auto& setting = UserInformation::MelodyPlaySettingProperty();
+  EXPECT_EQ(std::tie(setting._seVolume, setting._level), std::tuple(9, 1));
+}
+
 TEST_F(OptionScenes, TheOutputModeChangesOnlyByQuittingAndTheScrollComesBack) {
   Open(GameOptionV6);
   driver.Drag({200, 560}, {200, 150});

@@ -96,6 +96,16 @@ void TapIf(Driver& driver, Line& line) {
   if (driver.CanTap(label)) driver.Tap(label);
 }
 
+void TapBoth(Driver& driver, Line& line) {
+  const Vec2 first = line.Point();
+  driver.TapBoth(first, line.Point());
+}
+
+void DrumRoughly(Driver& driver, Line& line) {
+  const int seconds = line.Number();
+  driver.DrumRoughly(seconds, static_cast<float>(line.Number()));
+}
+
 void WaitScene(Driver& driver, Line& line) {
   const std::string name = line.Word();
   for (int scene = 0; scene < static_cast<int>(SceneCategory::SceneEnd); ++scene) {
@@ -162,24 +172,27 @@ struct Command {
 constexpr Command Commands[] = {
     {"look",       "",            [](Driver& d, Line& l) { l.answer = d.Look(); }},
     {"tap",        "LABEL | X Y", Tap},
+    {"tap-both",   "X1 Y1 X2 Y2", TapBoth},
     {"drag",       "X1 Y1 X2 Y2", Drag},
     {"key",        "NAME",        [](Driver& d, Line& l) { d.Key(l.Rest()); }},
     {"type",       "TEXT",        [](Driver& d, Line& l) { d.Type(l.Rest()); }},
     {"drum",       "[OFFSET_MS]", [](Driver& d, Line& l) { d.Drum(l.IsEmpty() ? 0 : static_cast<float>(l.Number())); }},
     {"drum-for",   "SECONDS",     DrumFor},
+    {"drum-roughly", "SECONDS OFFSET_MS", DrumRoughly},
     {"tap-if",     "LABEL",       TapIf},
     {"wait-scene", "NAME",        WaitScene},
     {"wait-text",  "TEXT",        [](Driver& d, Line& l) { d.WaitText(l.Rest()); }},
     {"wait-gone",  "TEXT",        [](Driver& d, Line& l) { d.WaitTextGone(l.Rest()); }},
     {"wait-error", "",            [](Driver& d, Line& l) { l.answer = d.WaitError(); }},
     {"frames",     "N",           [](Driver& d, Line& l) { d.Frames(l.Number()); }},
+    {"slow-frames", "N",          [](Driver& d, Line& l) { d.SlowFrames(l.Number()); }},
     {"screenshot", "FILE",        [](Driver& d, Line& l) { d.Screenshot(l.Rest()); }},
     {"restart",    "",            [](Driver& d, Line&)   { d.Restart(); }},
     {"background", "",            [](Driver& d, Line&)   { d.Background(); }},
     {"foreground", "",            [](Driver& d, Line&)   { d.Foreground(); }},
     {"network",    "on|off",      [](Driver& d, Line& l) { d.SetNetwork(l.Choice<bool>({{"on", true}, {"off", false}})); }},
     {"requests",   "",            [](Driver& d, Line& l) { l.answer = fmt::format("[{}]", fmt::join(d.Requests(), ", ")); }},
-    {"monkey",     "N",           [](Driver& d, Line& l) { d.Monkey(l.Number()); }},
+    {"monkey",     "N",           [](Driver& d, Line& l) { l.answer = d.Monkey(l.Number()).Summary(); }},
     {"run",        "SCRIPT",      [](Driver& d, Line& l) { d.RunScript(l.Rest()); }},
     {"advert",     "finish|skip|fail|hang|ask", SetAdvert},
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/monkey.h"
 #include "engine/core/error_log.h"
 #include "engine/graphics/renderer.h"
 #include "engine/http/http_client.h"
@@ -44,12 +45,12 @@ KELMO_APP::Options Driver::Complete(KELMO_APP::Options options) {
   return options;
 }
 
-void Driver::Step() {
+void Driver::Step(int ticks) {
   App& app = App::Current();
-  if (app.IsPaused()) ++_missedFrames;
+  if (app.IsPaused()) _missedFrames += ticks;
   if (app.IsPaused() || app.IsQuitting()) return;
   App::Get<HttpClient>().WaitForTransfers();
-  app.Step(static_cast<double>(std::exchange(_missedFrames, 0) + 1) / FramesPerSecond);
+  app.Step(static_cast<double>(std::exchange(_missedFrames, 0) + ticks) / FramesPerSecond);
 }
 
 void Driver::Fail(std::string_view reason) const { throw Failure(fmt::format("{}\non screen: {}", reason, Look())); }
@@ -61,6 +62,13 @@ void Driver::FailOnError() const {
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     Step();
+    FailOnError();
+  }
+}
+
+void Driver::SlowFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    Step(ToFrames(Time::MaxDelta));
     FailOnError();
   }
 }
@@ -112,6 +120,14 @@ std::string Driver::WaitError(double seconds) {
 void Driver::Tap(std::string_view labelOrName, double seconds) { TapAt(WaitControl(labelOrName, seconds).point); }
 
 void Driver::TapAt(Vec2 point) { Drag(point, point, 0); }
+
+void Driver::TapBoth(Vec2 first, Vec2 second) {
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Touch(phase, first, 0);
+    Touch(phase, second, 1);
+    Step();
+  }
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames, int restFrames) {
   Touch(TouchPhase::Began, from);
@@ -189,5 +205,7 @@ std::vector<std::string> Driver::Requests() const {
   for (server::ReceivedRequest& request : Server().TakeRequests()) names.push_back(std::move(request.name));
   return names;
 }
+
+MonkeyReport Driver::Monkey(int count) { return drive::Monkey(*this, _monkeyDice, _game.Server() != nullptr).Play(count); }
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What the monkey did, and how often it entered each scene.
+struct MonkeyReport {
+  /// Every figure as NAME=NUMBER, on one line.
+  std::string Summary() const;
+
+  int inputs = 0;
+  int faults = 0;
+  int restarts = 0;
+  int quits = 0;
+  std::map<SceneCategory, int> visits;
+};
+
 /// Plays the real game off screen, on virtual time, as a player would. Points are pixels from the top left corner.
 ///
 /// Whatever waits throws a `Failure` when its time runs out, and at once when the game quits or meets an error that
@@ -38,6 +51,8 @@ class Driver {
   // Time
 
   void Frames(int count = 1);
+  /// Frames of a tenth of a second, as on a device that struggles.
+  void SlowFrames(int count);
   void Seconds(double seconds);
   /// Returns at once when the test already holds. `what` names the wait in a failure.
   void WaitUntil(const std::function<bool()>& test, std::string_view what = "a condition", double seconds = Patience);
@@ -59,6 +74,8 @@ class Driver {
   /// Waits for the control, then presses for one frame and releases in the next.
   void Tap(std::string_view labelOrName, double seconds = Patience);
   void TapAt(engine::Vec2 point);
+  /// Two fingers, down and up in the same frames.
+  void TapBoth(engine::Vec2 first, engine::Vec2 second);
   /// Moves at an even pace for `frames`. Resting before the release makes a drag that does not fling.
   void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 15, int restFrames = 0);
   /// Posts one touch event, for the next frame.
@@ -70,6 +87,8 @@ class Driver {
   void Drum(float offsetMs = 0);
   /// The same until the test holds, which is tried once a frame.
   void DrumUntil(const std::function<bool()>& test, float offsetMs = 0);
+  /// The same at a third of the frame rate, until the scene changes or the time is up.
+  void DrumRoughly(double seconds, float offsetMs);
 
   // The screen
 
@@ -105,8 +124,8 @@ class Driver {
   void RunScript(std::istream& script, std::ostream* answers = nullptr);
   /// A relative path counts from tools/drive/scripts.
   void RunScript(const std::filesystem::path& file);
-  /// Makes that many random inputs and faults.
-  void Monkey(int count);
+  /// Makes that many random inputs, with faults in between; see monkey.h.
+  MonkeyReport Monkey(int count);
 
   [[noreturn]] void Fail(std::string_view reason) const;
 
@@ -121,7 +140,7 @@ class Driver {
   };
 
   KELMO_APP::Options Complete(KELMO_APP::Options options);
-  void Step();
+  void Step(int ticks = 1);
   void FailOnError() const;
 
   std::optional<ScratchFolder> _scratch;

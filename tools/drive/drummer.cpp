@@ -74,4 +74,17 @@ void Driver::DrumUntil(const std::function<bool()>& test, float offsetMs) {
   WaitUntil(playOn, "the end of the drumming", LongestPlay);
 }
 
+void Driver::DrumRoughly(double seconds, float offsetMs) {
+  constexpr int Ticks = 3;
+  // The drummer looks one tick ahead, and the next frame is further off.
+  Drummer drummer(offsetMs - 1000.f * (Ticks - 1) / FramesPerSecond);
+  const SceneCategory scene = Scene();
+  for (const double end = Time::Now() + seconds; Scene() == scene && Time::Now() < end;) {
+    if (HasQuit() || App::Current().IsPaused()) return;
+    drummer.Prepare();
+    Step(Ticks);
+    FailOnError();
+  }
+}
+
 }  // namespace drive

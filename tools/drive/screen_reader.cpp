@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/placement.h"
+#include "engine/ui/press_map.h"
 
 namespace drive {
 namespace {
@@ -112,10 +113,10 @@ struct Candidate {
 
   std::string Label() const { return fmt::format("{}", fmt::join(texts, " ")); }
 
-  std::optional<Control> Reach() const {
+  std::optional<Control> Reach(const PressMap& presses) const {
     for (const Vec2 probe : Probes) {
       const Vec2 point = area.Min() + area.Size() * probe;
-      if (EventSystem::PressTargetAt(point) != node) continue;
+      if (presses.TargetAt(point) != node) continue;
       const Vec2 topLeft = FlipY({area.x, area.Max().y});
       return Control{node, node->Name(), Label(), {topLeft.x, topLeft.y, area.width, area.height}, FlipY(point)};
     }
@@ -147,9 +148,10 @@ bool IsTextVisible(std::string_view part) {
 }
 
 std::vector<Control> TappableControls() {
+  const PressMap presses;
   std::vector<Control> controls;
   for (const Candidate& candidate : Candidates()) {
-    if (auto control = candidate.Reach()) controls.push_back(std::move(*control));
+    if (auto control = candidate.Reach(presses)) controls.push_back(std::move(*control));
   }
   return controls;
 }
@@ -162,9 +164,10 @@ std::optional<Control> FindControl(std::string_view labelOrName) {
       [&](const Candidate& candidate) { return std::ranges::count(candidate.texts, wanted) > 0; },
   };
   const std::vector<Candidate> candidates = Candidates();
+  const PressMap presses;
   for (const auto& matches : tests) {
     for (const Candidate& candidate : candidates) {
-      if (auto control = matches(candidate) ? candidate.Reach() : std::nullopt) return control;
+      if (auto control = matches(candidate) ? candidate.Reach(presses) : std::nullopt) return control;
     }
   }
   return std::nullopt;

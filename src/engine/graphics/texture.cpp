@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/app.h"
+#include "engine/graphics/blank_pictures.h"
 #include "engine/graphics/sprite.h"
 
 namespace engine {
@@ -68,10 +70,12 @@ Picture DecodePicture(std::span<const std::uint8_t> bytes) {
   }
   if (!decoded) throw std::runtime_error("the picture is damaged");
 
-  const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) throw std::runtime_error(SDL_GetError());
-  const auto* pixels = static_cast<const std::uint8_t*>(converted->pixels);
-  return {converted->w, converted->h, Bytes(pixels, pixels + converted->pitch * converted->h)};
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded) throw std::runtime_error(SDL_GetError());
+  }
+  const auto* pixels = static_cast<const std::uint8_t*>(decoded->pixels);
+  return {decoded->w, decoded->h, Bytes(pixels, pixels + decoded->pitch * decoded->h)};
 }
 
 void SmearEdges(Picture& picture, const Rect& member) {
@@ -102,6 +106,13 @@ Texture::Texture(int width, int height, Bytes rgba, float density)
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, float density) {
+  if (const ClaimedSize size = PngSize(bytes); App::Find<BlankPictures>() && size.width > 0) {
+    RequireSoundSize(size);
+    auto blank = std::make_shared<Texture>(0, 0, Bytes(), density);
+    blank->_width = static_cast<int>(size.width);
+    blank->_height = static_cast<int>(size.height);
+    return blank;
+  }
   Picture picture = DecodePicture(bytes);
   return std::make_shared<Texture>(picture.width, picture.height, std::move(picture.rgba), density);
 }
@@ -133,6 +144,7 @@ const Bytes& Texture::Rgba() const {
     for (const Rect& member : _members) SmearEdges(picture, member);
     _rgba = std::move(picture.rgba);
   }
+  _rgba.resize(static_cast<std::size_t>(_width) * _height * 4);
   return _rgba;
 }
 

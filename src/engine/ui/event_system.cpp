@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/placement.h"
 #include "engine/input/input.h"
+#include "engine/ui/press_map.h"
 
 namespace engine {
 namespace {
@@ -145,6 +146,19 @@ Node* EventSystem::Raycast(Vec2 screenPoint) {
 }
 
 Node* EventSystem::PressTargetAt(Vec2 screenPoint) { return Handling<PressHandler>(Raycast(screenPoint)); }
+
+PressMap::PressMap() {
+  WalkPlaced(App::Root(), Placement::Of(App::Root()), [&](Node& node, const Placement& placement) {
+    if (placement.blocksRaycasts && HasRaycastTarget(node)) _targets.emplace_back(&node, placement);
+  });
+  std::ranges::stable_sort(_targets, [](const auto& a, const auto& b) { return a.second.sorting < b.second.sorting; });
+  std::ranges::reverse(_targets);
+}
+
+Node* PressMap::TargetAt(Vec2 screenPoint) const {
+  const auto top = std::ranges::find_if(_targets, [&](const auto& target) { return target.second.Contains(screenPoint); });
+  return top != _targets.end() ? Handling<PressHandler>(top->first) : nullptr;
+}
 
 void EventSystem::SendClick(Node& node, const PointerEvent& event) { Send(node, &PressHandler::OnPointerClick, event); }
 

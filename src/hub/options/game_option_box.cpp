@@ -70,19 +70,18 @@ void GameOptionBox::InitializeToggles() {
 }
 
 void GameOptionBox::PushButtonType(ButtonType type) {
-  RootManager& root = RootManager::Instance();
   SoundPlayer::PlayOK();
   switch (type) {
     case ButtonType::Description:
-      return root.SceneTransitionForDefaultTime(SceneCategory::GameDescriptionV6);
+      return LeaveFor(SceneCategory::GameDescriptionV6);
     case ButtonType::NameChange:
-      return root.SceneTransitionForDefaultTime(SceneCategory::MakeUser);
+      return LeaveFor(SceneCategory::MakeUser);
     case ButtonType::MoveTitle:
-      return root.SceneTransitionForDefaultTime(SceneCategory::Title);
+      return LeaveFor(SceneCategory::Title);
     case ButtonType::TimingSetting:
-      return root.SceneTransitionForDefaultTime(SceneCategory::TimingSetting, {_scroll->Position().y});
+      return LeaveFor(SceneCategory::TimingSetting, {_scroll->Position().y});
     case ButtonType::DataHandling:
-      return root.SceneTransitionForDefaultTime(SceneCategory::DataHandling, {_scroll->Position().y});
+      return LeaveFor(SceneCategory::DataHandling, {_scroll->Position().y});
     case ButtonType::KelmoBan:
       return _kelmoBanWindow->Open();
     case ButtonType::Takeover:
@@ -114,12 +113,16 @@ void GameOptionBox::SetSonicSync(bool isSonicSync) {
 
 void GameOptionBox::OnClickClose() {
   SoundPlayer::PlayCancel();
-  Setting()._level = _parameterSelects.at(SelectType::MelodyPerformance)->Page();
+  LeaveFor(SceneCategory::MelodySelectV6);
+}
+
+void GameOptionBox::LeaveFor(SceneCategory scene, SceneParameters parameters) {
   Save();
-  RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::MelodySelectV6);
+  RootManager::Instance().SceneTransitionForDefaultTime(scene, std::move(parameters));
 }
 
 void GameOptionBox::Save() const {
+  Setting()._level = _parameterSelects.at(SelectType::MelodyPerformance)->Page();
   if (_saveUpdateChecker.IsUpdate()) UserInformation::Property().ResetSaveFilter();
   _saveUpdateChecker.SaveIfUpdated();
 }

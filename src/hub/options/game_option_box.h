@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/scene/scene_base.h"
 #include "common/options/player_settings.h"
 #include "common/selector/select_slider.h"
 #include "common/web/information_window.h"
@@ -82,6 +83,7 @@ class GameOptionBox : public Component, GameOptionConstant {
   void OnToggle(ToggleType type, bool isOn);
   void SetSonicSync(bool isSonicSync);
   void OnClickClose();
+  void LeaveFor(SceneCategory scene, SceneParameters parameters = {});
   void Save() const;
   static bool& StoredValue(ToggleType type);
 
