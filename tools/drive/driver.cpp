@@ -206,6 +206,8 @@ std::vector<std::string> Driver::Requests() const {
   return names;
 }
 
-MonkeyReport Driver::Monkey(int count) { return drive::Monkey(*this, _monkeyDice, _game.Server() != nullptr).Play(count); }
+MonkeyReport Driver::Monkey(int count) {
+  return drive::Monkey(*this, _monkeyDice, _game.Server() != nullptr).Play(count);
+}
 
 }  // namespace drive

@@ -143,7 +143,8 @@ void Monkey::CheckProgress(const std::vector<Control>& controls) {
   if (!_isDead) _lastAlive = Time::Now();
   if (Time::Now() - _lastAlive > DeadScreenSeconds) _driver.Fail("the screen takes no input");
   if (_report.inputs - _inputsAtSceneChange > ToLeaveAScene.stuck) _driver.Fail("no input leads out of this scene");
-  if (_report.inputs - _inputsAtSongSelection > ToReachSongSelection.stuck) _driver.Fail("song selection is out of reach");
+  if (_report.inputs - _inputsAtSongSelection > ToReachSongSelection.stuck)
+    _driver.Fail("song selection is out of reach");
 }
 
 bool Monkey::IsHeldUp() const {
@@ -184,8 +185,8 @@ std::string Monkey::NextInput(const std::vector<Control>& controls) {
 const Control& Monkey::Choose(const std::vector<Control>& controls) {
   std::vector<double> weights;
   for (const Control& control : controls) {
- weights.push_back(Lure(control) * Appeal(_experience[{_scene, Describe(control)}]));
-}
+    weights.push_back(Lure(control) * Appeal(_experience[{_scene, Describe(control)}]));
+  }
   const Control& chosen = controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_dice)];
 
   ++_trail.emplace_back(&_experience[{_scene, Describe(chosen)}])->uses;
@@ -225,7 +226,7 @@ void Monkey::MakeTrouble() {
   }
   if (Chance(12)) return Do("advert " + OneOf({"finish", "skip", "fail", "hang"}));
   _isTroubled = true;
-  _hasServer && Chance(80) ? MakeServerTrouble() : Do("network off");
+  _hasServer&& Chance(80) ? MakeServerTrouble() : Do("network off");
 }
 
 void Monkey::MakeServerTrouble() {
@@ -240,8 +241,9 @@ void Monkey::MakeServerTrouble() {
 
   const bool isFile = share(25);
   const std::string target = isFile ? OneOf({"/", "/songs/", "/prizes/", "/events/"}) : "*";
-  const std::string effect = isFile || Chance(50) ? OneOf({"cut", "cut", "status 503", "status 404", "status 204", "body {"})
-                                                  : "code " + OneOf({"100", "101", "102", "900", "988", "999"});
+  const std::string effect = isFile || Chance(50)
+                                 ? OneOf({"cut", "cut", "status 503", "status 404", "status 204", "body {"})
+                                 : "code " + OneOf({"100", "101", "102", "900", "988", "999"});
   Do(fmt::format("server fault {} times {} {}", target, OneOf({"1", "1", "2", "5"}), effect));
 }
 

@@ -23,9 +23,9 @@ bool EditsSettings(SceneCategory scene) {
 RecordWatch::Record RecordWatch::Record::Current() {
   const auto& user = UserInformation::Property();
   Record record{.userKey = user._userKey,
-                .settings = fmt::format("{} {} {} {} {}", KELMO_APP::Json::Write(UserInformation::MelodyPlaySettingProperty()),
-                                        user._isSaveFilter, user._isNotification, user._isMenuTapEffect,
-                                        user._isMelodyPlayTapEffect)};
+                .settings = fmt::format(
+                    "{} {} {} {} {}", KELMO_APP::Json::Write(UserInformation::MelodyPlaySettingProperty()),
+                    user._isSaveFilter, user._isNotification, user._isMenuTapEffect, user._isMelodyPlayTapEffect)};
   const auto& scores = UserInformation::HiScoreProperty();
   for (const auto& [song, course] : scores.GetAllHasScoreMelodies()) {
     record.bestScores[fmt::format("{}/{}", song, static_cast<int>(course))] =

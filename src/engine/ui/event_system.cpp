@@ -156,7 +156,8 @@ PressMap::PressMap() {
 }
 
 Node* PressMap::TargetAt(Vec2 screenPoint) const {
-  const auto top = std::ranges::find_if(_targets, [&](const auto& target) { return target.second.Contains(screenPoint); });
+  const auto top =
+      std::ranges::find_if(_targets, [&](const auto& target) { return target.second.Contains(screenPoint); });
   return top != _targets.end() ? Handling<PressHandler>(top->first) : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/scene/scene_base.h"
 #include "common/options/player_settings.h"
 #include "common/selector/select_slider.h"
 #include "common/web/information_window.h"
+#include "framework/scene/scene_base.h"
 #include "hub/options/take_over_issue.h"
 
 namespace KELMO_APP::Scene::GameOptionV6 {
