@@ -53,7 +53,7 @@ class Drummer : public GameTest {
   PerformanceCharacterHandler& handler = PerformanceCharacterHandler::Build(node, effects, voice);
 };
 
-TEST_F(Drummer, ShowsItsMoodAndKeepsTheTempoThroughARestart) {
+TEST_F(Drummer, ShowsItsMoodKeepsTheTempoAndIdlesAfterARestart) {
   EXPECT_EQ(Picture(), 2);
   handler.SetScore({.tamashii = 10000});
   EXPECT_EQ(Picture(), 8);
@@ -65,14 +65,18 @@ TEST_F(Drummer, ShowsItsMoodAndKeepsTheTempoThroughARestart) {
   handler.SetScore({.tamashii = 9000});
   EXPECT_EQ(Picture(), 0);
 
-  handler.SetTempo(240);
+  // A restart first reports a tempo of 0.
+  handler.SetTempo(0);
   Begin();
   EXPECT_EQ(Picture(), 2);
-  driver.Frames(9);
+  driver.Frames(16);
   EXPECT_EQ(Picture(), 3);
+  handler.SetTempo(240);
+  driver.Frames(8);
+  EXPECT_EQ(Picture(), 2);
   Pauser::Pause();
   driver.Frames(9);
-  EXPECT_EQ(Picture(), 3);
+  EXPECT_EQ(Picture(), 2);
 }
 
 TEST_F(Drummer, AStreakOfMissesHasOneBubbleAndEndsAtTheNextHit) {

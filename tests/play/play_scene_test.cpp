@@ -1,10 +1,13 @@
 #include "common/options/melody_play_setting_utility.h"
+#include "content/song/melody_cpk_checker.h"
 #include "data/event/collabo_event_data.h"
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/keyboard.h"
+#include "pack/archives/archive_writer.h"
 #include "platform/services/advert_service.h"
+#include "platform/services/analytics_service.h"
 #include "platform/services/remote_config_service.h"
 #include "play/scene/melody_play_scene_material.h"
 #include "tests/support/play_test.h"
@@ -53,6 +56,15 @@ struct Play : PlayTest {
   static bool IsCelebrating() { return Audio::Instance().IsSounding("kelmo_se", FullComboCue); }
   static KelmoMelodyAttribute& SongOf(const SceneParameters& parameters) {
     return **parameters.at(2).As<std::shared_ptr<KelmoMelodyAttribute>>();
+  }
+
+  /// The sprites of that name which have a picture and a place on the screen.
+  static auto Shown(std::string_view name) {
+    return std::ranges::count_if(App::Root().GetAllInChildren<SpriteRenderer>(), [&](const SpriteRenderer* sprite) {
+      const Node& node = sprite->GetNode();
+      return node.Name() == name && node.IsActiveInTree() && sprite->GetSprite() && sprite->GetColor().a > 0 &&
+             node.Parent()->Position() != MelodyPlayUtility::OverPosition;
+    });
   }
 
   void DrumNotes(int count, float offsetMs = 0) {
@@ -154,8 +166,11 @@ TEST_F(Play, EveryWayOfPausingFreezesTheChartAndLosesNoNote) {
 }
 
 TEST_F(Play, RestartInTheOutroGivesOneCleanNewPlay) {
+  auto& analytics = App::Get<platform::AnalyticsService>();
+  analytics = {.isCollecting = true};
   OpenPlay(Song);
   driver.DrumUntil([] { return InScene<MelodyPlayerBase>().IsFinish(); });
+  driver.Frames();
   const int notes = Judged();
   driver.Key("Escape");
   driver.Seconds(5);
@@ -173,6 +188,53 @@ TEST_F(Play, RestartInTheOutroGivesOneCleanNewPlay) {
   driver.Seconds(10);
   EXPECT_EQ(driver.Scene(), SceneCategory::MelodyPlay);
   EXPECT_THAT(Audio::Instance().TakeHistory(), testing::Each(testing::Not(testing::HasSubstr("se_enso_fin"))));
+
+  std::vector<std::string> events;
+  for (const auto& event : analytics.events) events.push_back(event.name);
+  EXPECT_THAT(events, ElementsAre("start_music", "complete_music", "retry_music", "retry_music"));
+}
+
+TEST_F(Play, AListedSongEndsWithItsMusicThoughItsChartGoesOn) {
+  const SceneParameters parameters = PlayParameters(Song, Easy, Word(Option::Auto));
+  SongOf(parameters).MelodyId = MelodyPlaySceneMaterial::MelodyFinishIds.front();
+  SongOf(parameters).Delay = -30'000;  // The chart is half a minute behind.
+  Open(SceneCategory::MelodyPlay, parameters);
+  driver.WaitUntil([] { return InScene<MelodyPlayerBase>().IsFinish(); }, "the music's end", 200);
+  driver.WaitScene(SceneCategory::MelodySelectV6, 6);
+}
+
+TEST_F(Play, InvisibleHidesOnlyTheHeadsAndALowerLevelCutsTheEffects) {
+  OpenPlay(Song, Mania, Word(Option::Invisible));
+  DrumNotes(3);
+  EXPECT_EQ(Shown("Head"), 0);
+  EXPECT_GT(Shown("Tone"), 0);
+  EXPECT_EQ(std::tuple(Shown("wash"), Shown("course_glow")), std::tuple(2, 1));
+  EXPECT_GT(Shown("normal_note_0"), 0) << "a note on its way to the gauge";
+
+  for (const auto& [level, emblemGlows] : {std::pair("ひかえめ", 1), {"なし", 0}}) {
+    driver.Key("Escape");
+    driver.Tap("演出の量");
+    driver.Tap(level);
+    driver.Tap("ＯＫ");
+    WaitRestarted();
+    DrumNotes(3);
+    EXPECT_EQ(std::tuple(Shown("wash"), Shown("course_glow"), Shown("normal_note_0")), std::tuple(0, emblemGlows, 0));
+    EXPECT_EQ(Shown("judge_0"), 1);
+  }
+  Relaunch();
+  EXPECT_EQ(PerformanceLevel(Setting()._level), PerformanceLevel::Low);
+}
+
+TEST_F(Play, ACostumeWithAVoiceCallsTheCombosExceptUnderAuto) {
+  InstallPrize(101);
+  Setting()._costumeId = "101";
+  for (const auto& [options, call] :
+       {std::pair(0, "MelodyPlay/Combo0"), {Word(Option::Auto), "v_pova/v_pova_wu_gm_cmb_00_1p"}}) {
+    Open(SceneCategory::MelodySelectV6);
+    OpenPlay(Song, Mania, options);
+    DrumNotes(50);
+    EXPECT_THAT(Audio::Instance().TakeHistory(), Contains(call));
+  }
 }
 
 TEST_F(Play, MusicThatEndsDuringAResumeDoesNotHoldThePlay) {
@@ -229,6 +291,23 @@ TEST_F(Play, NeitherAnErrorInAPauseNorANewScreenSizeLeavesTheGameStuck) {
   driver.Tap("ＯＫ");
   driver.WaitScene(SceneCategory::MelodySelectV6);
   EXPECT_FALSE(Pauser::IsPause());
+}
+
+TEST_F(Play, ANewScreenSizeDuringARestartsAdvertLeavesItsDialogTappable) {
+  SetAdvertChance(100);
+  auto& adverts = App::Get<platform::AdvertService>();
+  adverts.nextOutcome = platform::AdvertOutcome::PlayerDecides;
+  OpenPlay(Song);
+  driver.Key("Escape");
+  driver.Tap("やりなおす");
+  driver.WaitUntil([&] { return adverts.OnScreen().Value().has_value(); }, "the interstitial");
+  Screen::SetSize({1024, 768});
+  RootManager::Instance().ResizeScreen();
+  driver.Seconds(1);
+  adverts.Close(true);
+  driver.Seconds(2);
+  driver.Tap("ＯＫ", 5);
+  driver.WaitScene(SceneCategory::MelodySelectV6);
 }
 
 TEST_F(Play, EquippedPrizesAreUsedAndLostOnesDropped) {
@@ -311,6 +390,15 @@ TEST_F(Play, CalibrationKeepsItsOffsetThroughThreeLoopsAndStoresItOnClosing) {
   EXPECT_EQ(InScene<SceneMaterialBase>().GetParameter<float>(), 0.25f);
   Relaunch();
   EXPECT_EQ(Setting().Timing(), 12);
+}
+
+TEST_F(Play, ADamagedCalibrationSongIsAnErrorOnceAndThenCopiedAfresh) {
+  pack::WriteFile(MelodyCPKChecker::GetFilePath("tmap4"), "damaged");
+  RootManager::Instance().SceneTransitionForDefaultTime(SceneCategory::TimingSetting);
+  EXPECT_THAT(driver.WaitError(), testing::HasSubstr("タイミング調整用楽曲の読込に失敗しました"));
+  Relaunch();
+  Open(SceneCategory::TimingSetting);
+  WaitChartRunning();
 }
 
 struct Drums : Play, testing::WithParamInterface<Vec2> {

@@ -3,6 +3,7 @@
 #include "data/save/save_cache_data.h"
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
+#include "framework/time/absolute_timer.h"
 #include "network/adverts/admob_reader.h"
 #include "platform/device.h"
 #include "platform/services/remote_config_service.h"
@@ -147,6 +148,29 @@ TEST_F(Result, OfflineTheScoreStaysPendingAndThePlayerCanStillLeave) {
   ASSERT_EQ(PendingScores().size(), 1u);
   EXPECT_EQ(PendingScores().front()._melodyId, Song);
   EXPECT_TRUE(UserInformation::Property()._canStoreReviewRequest);
+}
+
+TEST_F(Result, AfterTheServiceEndTheBestIsKeptUnderTheSongsOwnTitleAndNothingIsRegistered) {
+  SaveCacheData::Instance().MelodyCacheClear();
+  UserInformation::Property()._isEnd = true;
+  AbsoluteTimer::UpdateConnectServerTime("99990101000000");
+  InstallSong("ponpoko");
+  ResultScoreParameter result = Cleared();
+  result.Name = "ponpoko";
+  Show(result);
+  EXPECT_TRUE(driver.HasText("ぽんぽこ行進曲"));
+  driver.WaitControl("つぎへ");
+  EXPECT_THAT(driver.Requests(), Not(Contains("register_score")));
+  EXPECT_THAT(PendingScores(), IsEmpty());
+  EXPECT_EQ(UserInformation::HiScoreProperty().GetHiScore("ponpoko", MelodyDifficulty::Hard)[ScoreItem::Score], 654320);
+}
+
+TEST_F(Result, ACostumeWithAVoiceMakesTheCalls) {
+  InstallPrize(101);
+  UserInformation::MelodyPlaySettingProperty()._costumeId = "101";
+  Show(FullCombo());
+  driver.WaitControl("つぎへ");
+  EXPECT_THAT(Audio::Instance().TakeHistory(), IsSupersetOf({"voice/Best", "voice/Clear", "voice/Full"}));
 }
 
 TEST_F(Result, TheLastSlotIsOfferedForAnAdvertAndAFullPageIsCelebrated) {

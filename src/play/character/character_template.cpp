@@ -9,19 +9,22 @@ namespace {
 /// Where the drummer stands: above the lane, and on it for a balloon.
 struct Places {
   static Places Current() {
-    return ApplicationScreenThrottle::Is4x3Screen() ? Places{{-335, 270}, {-300, 140}}
-                                                    : Places{{-370, 270}, {-210, 135}};
+    return ApplicationScreenThrottle::Is4x3Screen() ? Places{{-335, 270}, {-300, 140}, {66, -20}}
+                                                    : Places{{-370, 270}, {-210, 135}, {12, -20}};
   }
+
+  Box Figure() const { return At(figure, {198, 170}); }
 
   Vec2 normal;
   Vec2 balloon;
+  /// The figure's middle from either place: far enough right that on the lane it leaves the score and combo clear.
+  Vec2 figure;
 };
 
-// From the drummer's place.
-constexpr Box Figure = At({-40, -26}, {198, 170});
-constexpr Vec2 BubbleOffset{142, -34};
-constexpr Vec2 PipeEnd{16, -34};
-constexpr Vec2 CounterOffset{150, 96};
+// From the figure's middle.
+constexpr Vec2 BubbleOffset{182, -12};
+constexpr Vec2 PipeEnd{56, -8};
+constexpr Vec2 CounterOffset{190, 116};
 
 constexpr Vec2 FlightOfBalloon{400, 120};
 /// In seconds, at speed 1.
@@ -107,14 +110,14 @@ void PerformanceCharacterBase::Setup(Node& node, BalloonAnimation& balloon) {
 PerformanceCharacter2d& PerformanceCharacter2d::Build(Node& node, BalloonAnimation& balloon) {
   auto& character = node.Add<PerformanceCharacter2d>();
   character.Setup(node, balloon);
-  character._animation = Kit::Group(node, "Figure", Figure).Add<CharacterAnimation2d>();
+  character._animation = Kit::Group(node, "Figure", Places::Current().Figure()).Add<CharacterAnimation2d>();
   return character;
 }
 
 AutoCharacterAnimation2d& AutoCharacterAnimation2d::Build(Node& node, BalloonAnimation& balloon) {
   auto& character = node.Add<AutoCharacterAnimation2d>();
   character.Setup(node, balloon);
-  Node& stand = Kit::Group(node, "Stand", Figure);
+  Node& stand = Kit::Group(node, "Stand", Places::Current().Figure());
   Kit::Group(stand, "Figure").Add<Image>(PlaySprite("beat-left"));
   stand.Add<Pauser>();
   character._animator = stand.Add<SimpleAnimator>();
@@ -129,16 +132,17 @@ PerformanceCharacterHandler& PerformanceCharacterHandler::Build(Node& node, Soun
   handler._voice = voice;
 
   const Places places = Places::Current();
+  const Vec2 aboveLane = places.normal + places.figure, onLane = places.balloon + places.figure;
   Node& front = node.AddChild("Front");
   front.Add<Canvas>(Sorting{PlayLayer::UI, 1});
-  auto& balloon = BalloonAnimation::Build(front.AddChild("Balloon").SetPosition(places.balloon + PipeEnd));
+  auto& balloon = BalloonAnimation::Build(front.AddChild("Balloon").SetPosition(onLane + PipeEnd));
   const auto bubble = [&](const char* picture, const char* caption, Vec2 position) -> Bubble& {
     return Bubble::Build(front.AddChild(picture).SetPosition(position), picture, caption);
   };
-  handler._missBubble = bubble("miss", "どんまい！", places.normal + BubbleOffset);
-  handler._comboBubble = bubble("combo", "コンボ！", places.normal + BubbleOffset);
-  handler._rollBubble = bubble("roll", "れんだ！", places.normal + BubbleOffset);
-  handler._balloonCount = bubble("counter", "ふくらませ！", places.balloon + CounterOffset);
+  handler._missBubble = bubble("miss", "どんまい！", aboveLane + BubbleOffset);
+  handler._comboBubble = bubble("combo", "コンボ！", aboveLane + BubbleOffset);
+  handler._rollBubble = bubble("roll", "れんだ！", aboveLane + BubbleOffset);
+  handler._balloonCount = bubble("counter", "ふくらませ！", onLane + CounterOffset);
 
   handler._costumed = PerformanceCharacter2d::Build(node.AddChild("Costumed"), balloon);
   handler._automatic = AutoCharacterAnimation2d::Build(node.AddChild("Clockwork"), balloon);

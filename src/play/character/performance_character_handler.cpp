@@ -21,7 +21,8 @@ Task<> PerformanceCharacterHandler::Initialize(std::string costumeId, int course
   (isAuto ? _costumed : _automatic)->Hide();
   co_await character->Initialize(std::move(costumeId));
   _character = character;
-  SetTempo(_tempo);
+  // The core has no tempo until its first step, and the drummer must not stand frozen while the screen fades in.
+  SetTempo(DefaultTempo);
   BalloonReset();
 }
 
@@ -63,7 +64,6 @@ void PerformanceCharacterHandler::SetNote(std::span<const NoteDrawParameter> not
 }
 
 void PerformanceCharacterHandler::SetTempo(float tempo) {
-  _tempo = tempo;
   if (_character) _character->SetSpeed(tempo / DefaultTempo);
 }
 

@@ -68,8 +68,6 @@ class PerformanceCharacterHandler : public Component {
   int _combo = 0;
   /// The frames until the bubbles go; 0 while there is no countdown.
   int _timer = 0;
-  /// Kept between plays, as the core reports only changes.
-  float _tempo = DefaultTempo;
 };
 
 }  // namespace KELMO_APP::Scene::MelodyPlay

@@ -3,7 +3,6 @@
 #include "common/ad_stamp/ad_stamp_utility.h"
 #include "common/lifecycle/start_up_checks.h"
 #include "common/song_data/pending_scores.h"
-#include "data/save/save_cache_data.h"
 #include "data/save/save_data.h"
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
@@ -14,6 +13,7 @@
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/connection/network_connecter.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
+#include "play/rules/main_title.h"
 #include "play/rules/melody_play_utility.h"
 
 namespace KELMO_APP::Scene::MelodyPlayResult {
@@ -21,13 +21,6 @@ namespace {
 
 using Analytics = FirebaseAnalyticsHandler;
 using MelodyPlay::MelodyPlayUtility;
-
-std::string ServerTitleOf(const std::string& melodyId) {
-  for (const auto& song : SaveCacheData::MelodyExpansionData().music_info) {
-    if (song.id == melodyId) return song.title;
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -43,7 +36,7 @@ Task<> MelodyPlayResultSceneMaterial::Materialize() {
 
   co_await _loader.emplace(_result.Name).BindRequestAsync();
   const KelmoMelodyAttribute song = co_await _loader->LoadMelodyAttributeAsync();
-  ShowSong(ServerTitleOf(song.MelodyId));
+  ShowSong(MelodyPlay::MainTitleOf(song));
   _window->Initialize(outcome.isHiScore, _result);
   _background->Initialize(_result.IsClear);
   const auto& settings = UserInformation::MelodyPlaySettingProperty();

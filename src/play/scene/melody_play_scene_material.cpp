@@ -2,24 +2,17 @@
 
 #include "common/options/melody_play_setting_utility.h"
 #include "content/prize/prize_cache.h"
-#include "data/save/save_cache_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
 #include "framework/scene/root_manager.h"
 #include "framework/widgets/particle_manager.h"
+#include "play/rules/main_title.h"
 #include "play/scene/melody_play_ad.h"
 
 namespace KELMO_APP::Scene::MelodyPlay {
 namespace {
 
 constexpr int DialogFontSize = 38;
-
-/// The server's title for the song, if it has sent one.
-std::string MainTitleOf(const KelmoMelodyAttribute& melody) {
-  const auto& songs = SaveCacheData::MelodyExpansionData().music_info;
-  const auto song = std::ranges::find(songs, melody.MelodyId, &MelodyExpansionData::id);
-  return song != songs.end() ? song->title : melody.Title;
-}
 
 void UnequipBrokenPrizes() {
   auto& setting = UserInformation::MelodyPlaySettingProperty();
@@ -259,7 +252,8 @@ Task<> MelodyPlaySceneMaterial::ShowErrorDialogAsync() {
 
 void MelodyPlaySceneMaterial::Reload(bool /*isMaterializing*/) {
   NoticeDialogDriver::Instance().Clear();
-  // Neither a count-down nor a fade may go on behind the dialog and take the input from it.
+  // No restart, count-down or fade may go on behind the dialog and take the input from it.
+  _run.StopActivities();
   _pause->StopActivities();
   _fade->StopActivities();
   _fade->Fade(true);

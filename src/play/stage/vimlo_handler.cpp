@@ -54,7 +54,7 @@ Task<> VimloHandler::Initialize(Ref<KelmoCPKLoader> loader, std::string melodyId
   _dummyUpperBg->SetActive(!HasPart(PartType::UpperBackGround));
   _dummyUnderBg->SetActive(!HasPart(PartType::UnderBackGround));
 
-  _actionScript.emplace(_player, _flags, course).SetSpeed(_tempo);
+  _actionScript.emplace(_player, _flags, course);
   UpdateVimlo();
 }
 
@@ -77,8 +77,7 @@ void VimloHandler::SetHitResult(const HitResultParameter& result) {
 }
 
 void VimloHandler::SetTempo(float tempo) {
-  _tempo = tempo;
-  if (_actionScript) _actionScript->SetSpeed(tempo);
+  if (IsActive()) _actionScript->SetSpeed(tempo);
 }
 
 void VimloHandler::OnCreate() {

@@ -62,8 +62,6 @@ class VimloHandler : public SingletonComponent<VimloHandler> {
   VimloUtility::ByPart<bool> _isLoaded{};
   VimloUtility::ByPart<std::uint32_t> _flags{};
   std::vector<std::string> _errorMessages;
-  /// Kept between plays, as the core reports only changes.
-  float _tempo = MelodyPlayUtility::DefaultTempo;
   bool _isResult = false;
   bool _isPause = false;
 };
