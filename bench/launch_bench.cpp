@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cstdio>
 
 #include "bench/budget.h"
 #include "drive/driver.h"
@@ -7,25 +7,36 @@ namespace {
 
 using drive::SceneCategory;
 
-/// Runs the driver's program until the start-up screen takes its tap.
+constexpr std::array Script{"frames 1", "draw", "wait-scene StartUp", "draw", "tap Screen"};
+
+/// From starting the driver's program to its answer to the last line of the script. Its exit is not waited for.
 double ProcessMs(const std::filesystem::path& dataDirectory) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kelmo-drive");
-  const std::string command =
-      fmt::format("printf 'wait-scene StartUp\\ntap Screen\\n' | '{0}' --data-dir '{1}' > /dev/null", program.string(),
-                  dataDirectory.string());
-  return bench::MedianMs(5, [&] {
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("the game did not launch");
+  const std::string command = fmt::format("echo '{}' | '{}' --data-dir '{}'", fmt::join(Script, "\n"), program.string(),
+                                          dataDirectory.string());
+  std::unique_ptr<FILE, decltype(&pclose)> answers(nullptr, pclose);
+  return bench::TimeMs([&] {
+    answers.reset(popen(command.c_str(), "r"));
+    for (std::size_t lines = 0; lines < Script.size();) {
+      const int character = answers ? std::fgetc(answers.get()) : EOF;
+      if (character == EOF) throw std::runtime_error("the game did not launch");
+      lines += character == '\n';
+    }
   });
 }
 
-// The driver runs frames as fast as it can, so the time that they would take on a display is added to the time of the
-// whole process. The driver opens no window, so starting the graphics driver and uploading the pictures are left out.
+// The process loads its libraries, starts the server and the graphics driver, and decodes, uploads and draws the
+// loading screen and the start-up screen. It runs its frames as fast as it can, so the time that they would take on a
+// display is added.
 const bench::Budget launch("launch_to_tap_ms", 1000, [] {
   drive::Driver driver;
   driver.RunScript(std::filesystem::path("first_launch.drive"));
   driver.Restart();
   driver.WaitScene(SceneCategory::StartUp);
-  return 1000 * engine::Time::Now() + ProcessMs(driver.DataDirectory());
+
+  std::vector<double> samples(5);
+  std::ranges::generate(samples, [&] { return ProcessMs(driver.DataDirectory()); });
+  return 1000 * engine::Time::Now() + bench::Percentile(std::move(samples), 0.5);
 });
 
 }  // namespace

@@ -81,6 +81,19 @@ TEST_F(Notices, ReadingAllIncludesTheRowsOfOtherTabs) {
   EXPECT_EQ(WaitClosed().size(), 5);
 }
 
+TEST_F(Notices, TheListIsFetchedAgainAfter310UndisturbedSeconds) {
+  ShowList();
+  driver.Tap("すべて既読");
+  driver.Seconds(20);
+  driver.Tap("いいえ");
+  driver.Requests();
+  driver.Seconds(305);
+  EXPECT_THAT(driver.Requests(), testing::IsEmpty());
+  driver.Seconds(6);
+  EXPECT_THAT(driver.Requests(), ElementsAre("unread_notices", "notice_list"));
+  EXPECT_EQ(std::ranges::count(driver.Texts(), Welcome), 1);
+}
+
 TEST_F(Notices, OddOnesAreListedOnceAndAnExpiredOneGoesWithAWord) {
   const auto notice = [&](int id, int category, TimeSpan life) {
     return fmt::format(

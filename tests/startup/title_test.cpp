@@ -5,6 +5,7 @@
 #include "network/api/ranking/ranking_requests.h"
 #include "network/connection/network_connecter.h"
 #include "platform/device.h"
+#include "platform/storage.h"
 #include "tests/startup/start_up_fixture.h"
 
 namespace KELMO_APP {
@@ -16,6 +17,10 @@ using testing::Not;
 constexpr const char* Song = "neon";
 
 bool HasSong() { return std::filesystem::exists(DownloadContentConstant::GetDownloadContentPath(Song)); }
+
+auto EasyRecord(const std::string& song) {
+  return UserInformation::HiScoreProperty().GetHiScore(song, MelodyDifficulty::Easy);
+}
 
 using Launching = StartUpTest;
 
@@ -79,6 +84,39 @@ TEST_F(Launching, APictureNoticeIsReportedOnceAndItsPrizeIsSaved) {
 
   Relaunch();
   EXPECT_TRUE(UserInformation::ReadAccessProperty().HasPrize());
+}
+
+TEST_F(Launching, TheOlderAppsPlayerIsBroughtOverAndNotRegisteredAgain) {
+  const std::string key = User()._userKey;
+  const std::string number = UserInformation::KelmoNumber();
+  std::string record = Song;
+  for (int field = 1; field <= 70; ++field) record += ",64";
+  BecomeNewPlayer();
+  platform::LegacyStore::Current() = {.option = {{.userKey = key, .seVolume = 3}}, .recordData = record};
+  GoToTitle();
+  driver.Requests();
+  driver.Tap("Screen");
+  driver.WaitControl("利用規約に同意する");
+  EXPECT_THAT(driver.Requests(), Not(Contains("user_register")));
+
+  Launch();
+  driver.WaitScene(SceneCategory::StartUp);
+  EXPECT_EQ(User()._userKey, key);
+  EXPECT_EQ(UserInformation::KelmoNumber(), number);
+  EXPECT_EQ(UserInformation::MelodyPlaySettingProperty()._seVolume, 3);
+  EXPECT_EQ(EasyRecord(Song)[ScoreItem::Option], 64);
+}
+
+TEST_F(Launching, TheScoresOfAnEarlierVersionAreConvertedOnce) {
+  UserInformation::HiScoreProperty().SetHiScore({.Name = Song, .Options = 0x40, .Score = 10});
+  User()._isScoreMergerd = false;
+  SaveData::Instance().Save();
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    driver.WaitScene(SceneCategory::StartUp);
+    EXPECT_EQ(EasyRecord(Song)[ScoreItem::Option], 0x100);
+  }
+  EXPECT_TRUE(User()._isScoreMergerd);
 }
 
 using Title = StartUpTest;
@@ -149,9 +187,7 @@ struct TakeOver : StartUpTest {
     driver.Tap(field);
     driver.Type(text);
   }
-  static int ScoreOf(const std::string& song) {
-    return UserInformation::HiScoreProperty().GetHiScore(song, MelodyDifficulty::Easy)[ScoreItem::Score];
-  }
+  static int ScoreOf(const std::string& song) { return EasyRecord(song)[ScoreItem::Score]; }
 
   std::string number;
   std::string code;
@@ -170,6 +206,21 @@ TEST_F(TakeOver, BringsTheNameNumberAndScoresAndAsksForTheTermsAgain) {
   EXPECT_EQ(UserInformation::KelmoNumber(), number);
   EXPECT_EQ(ScoreOf(Song), Score);
   EXPECT_EQ(ScoreOf("local"), 0);
+}
+
+TEST_F(TakeOver, ScoresThatCannotBeStoredDoNotMakeItAFailure) {
+  platform::Storage::Current().SetFaultHook([hasFailed = false](auto, const auto&) mutable {
+    if (ScoreOf(Song) != Score || std::exchange(hasFailed, true)) return;
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+  });
+  Enter("ケルモ番", number);
+  Enter("引き継ぎコード", code);
+  driver.Tap("ＯＫ");
+  Acknowledge("ハイスコア以外のデータ引き継ぎが完了しました");
+  EXPECT_FALSE(driver.HasText("できませんでした"));
+
+  Relaunch();
+  EXPECT_EQ(UserInformation::KelmoNumber(), number);
 }
 
 TEST_F(TakeOver, AFailureChangesNothingAndOldScoresAreSaidToBeLeftBehind) {

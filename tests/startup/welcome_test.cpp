@@ -1,3 +1,4 @@
+#include "startup/announcement/login_bonus_utility.h"
 #include "startup/launch/ad_image_loader.h"
 #include "tests/startup/start_up_fixture.h"
 
@@ -55,6 +56,23 @@ TEST_F(NameEntry, TheTutorialCanBeLeftOnlyOnceItsLastPageWasReached) {
   driver.WaitScene(SceneCategory::Announcement);
 }
 
+using Renaming = StartUpTest;
+
+TEST_F(Renaming, ReturnsToTheOptionsAlsoWhenGivenUpOffline) {
+  Open(SceneCategory::GameOptionV6);
+  for (const bool isOnline : {true, false}) {
+    driver.Tap("なまえ変更");
+    driver.WaitScene(SceneCategory::MakeUser);
+    driver.SetNetwork(isOnline);
+    driver.Tap("あ");
+    driver.Tap("けってい");
+    if (!isOnline) driver.Tap("もどる");
+    driver.WaitScene(SceneCategory::GameOptionV6);
+    EXPECT_EQ(User()._userName, "めるぱーあ");
+  }
+  driver.WaitControl("なまえ変更");
+}
+
 struct Bonus : StartUpTest {
   Bonus() {
     StubWhatFollows();
@@ -87,13 +105,35 @@ TEST_F(Bonus, IsFetchedEveryDayAlsoAfterPoints) {
   }
 }
 
+TEST_F(Bonus, EachStartCardNamesWhatTheServerGivesThatDay) {
+  using enum Scene::Announcement::LoginBonusDefine::BonusType;
+  const std::map names{std::pair(Point, "イベントポイント"), {Theme, "テーマ"}, {Skin, "スキン"}};
+  for (int day = 1; day <= 3; ++day) {
+    Open(SceneCategory::Announcement);
+    driver.WaitControl("とじる");
+    const int type = UserInformation::LoginBonusSaveProperty()._loginBonusEntry.todays_bonus.type;
+    const std::array<std::string, 3> card{"ゲット！", fmt::format("{}日目", day), names.at(decltype(Point)(type))};
+    const auto texts = driver.Texts();
+    EXPECT_FALSE(std::ranges::search(texts, card).empty()) << "day " << day << ": " << driver.Look();
+
+    while (driver.CanTap("とじる")) {
+      driver.Tap("とじる");
+      driver.Seconds(0.6);
+    }
+    driver.WaitScene(SceneCategory::MelodySelectV6);
+    driver.Server().MoveClock(24h);
+  }
+}
+
 TEST_F(Bonus, OneLeftWaitingByTheHubButtonShowsAtTheNextVisit) {
   Visit();
   driver.Server().MoveClock(24h);
+  Relaunch();
   Open(SceneCategory::Title);
   driver.Tap("Screen");
   driver.Tap("マイページへ");
   driver.WaitScene(SceneCategory::MyPage);
+  driver.WaitText("テーマ");
 
   Relaunch();
   StubWhatFollows();

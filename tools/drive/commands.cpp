@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "drive/driver.h"
+#include "engine/graphics/renderer.h"
 #include "platform/services/advert_service.h"
 #include "server/local_server.h"
 
@@ -186,6 +187,7 @@ constexpr Command Commands[] = {
     {"wait-error", "",            [](Driver& d, Line& l) { l.answer = d.WaitError(); }},
     {"frames",     "N",           [](Driver& d, Line& l) { d.Frames(l.Number()); }},
     {"slow-frames", "N",          [](Driver& d, Line& l) { d.SlowFrames(l.Number()); }},
+    {"draw",       "",            [](Driver&, Line&)     { engine::Renderer::Screenshot(); }},
     {"screenshot", "FILE",        [](Driver& d, Line& l) { d.Screenshot(l.Rest()); }},
     {"restart",    "",            [](Driver& d, Line&)   { d.Restart(); }},
     {"background", "",            [](Driver& d, Line&)   { d.Background(); }},

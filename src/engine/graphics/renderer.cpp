@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -26,6 +27,13 @@ void StraightenAlpha(Bytes& rgba) {
     if (pixel[3] == 0 || pixel[3] == 255) continue;
     for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(std::min(pixel[i] * 255 / pixel[3], 255));
   }
+}
+
+/// A picture passes through several buffers of megabytes on its way to the screen. Left to itself, the allocator
+/// hands each back to the system, and the next picture pays for every page again.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 }  // namespace
@@ -64,6 +72,7 @@ Renderer::Renderer() : Renderer(OpenWindow("", 16, 16, false), false) {}
 Renderer::~Renderer() = default;
 
 Renderer::Renderer(std::shared_ptr<SDL_Window> window, bool waitsForDisplay) : _window(std::move(window)) {
+  KeepFreedMemory();
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* sdl = SDL_CreateRenderer(_window.get(), -1,

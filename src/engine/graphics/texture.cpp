@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fstream>
 
@@ -12,6 +13,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 constexpr int MaxSide = 8192;
+
+constexpr const char* Damaged = "the picture is damaged";
 
 struct Picture {
   int width;
@@ -52,30 +55,43 @@ ClaimedSize JpegSize(std::span<const std::uint8_t> bytes) {
 
 /// Asked before decoding, because the decoders set aside whatever a header claims.
 void RequireSoundSize(ClaimedSize size) {
-  if (size.width == 0 || size.height == 0) throw std::runtime_error("the picture is damaged");
+  if (size.width == 0 || size.height == 0) throw std::runtime_error(Damaged);
   if (size.width > MaxSide || size.height > MaxSide) throw std::runtime_error("the picture is too large");
 }
 
-Picture DecodePicture(std::span<const std::uint8_t> bytes) {
+Picture MakePicture(int width, int height) { return {width, height, Bytes(std::size_t{4} * width * height)}; }
+
+/// Straight into the picture's own memory: touching fresh copies of it would cost more than the decoding does.
+Picture DecodePng(std::span<const std::uint8_t> bytes) {
+  RequireSoundSize(PngSize(bytes));
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(Damaged);
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Picture picture = MakePicture(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, picture.rgba.data(), 0, nullptr)) throw std::runtime_error(Damaged);
+  return picture;
+}
+
+Picture DecodeJpeg(std::span<const std::uint8_t> bytes) {
+  RequireSoundSize(JpegSize(bytes));
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  // Only these two decoders ever see what came from outside.
-  Surface decoded;
-  if (source && IMG_isPNG(source.get())) {
-    RequireSoundSize(PngSize(bytes));
-    decoded.reset(IMG_LoadPNG_RW(source.get()));
-  } else if (source && IMG_isJPG(source.get())) {
-    RequireSoundSize(JpegSize(bytes));
-    decoded.reset(IMG_LoadJPG_RW(source.get()));
-  }
-  if (!decoded) throw std::runtime_error("the picture is damaged");
+  const Surface decoded(source && IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
+  if (!decoded) throw std::runtime_error(Damaged);
 
-  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!decoded) throw std::runtime_error(SDL_GetError());
+  Picture picture = MakePicture(decoded->w, decoded->h);
+  if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), decoded->w * 4) != 0) {
+    throw std::runtime_error(SDL_GetError());
   }
-  const auto* pixels = static_cast<const std::uint8_t*>(decoded->pixels);
-  return {decoded->w, decoded->h, Bytes(pixels, pixels + decoded->pitch * decoded->h)};
+  return picture;
+}
+
+/// Only these two decoders ever see what came from outside.
+Picture DecodePicture(std::span<const std::uint8_t> bytes) {
+  return png_sig_cmp(bytes.data(), 0, bytes.size()) == 0 ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 void SmearEdges(Picture& picture, const Rect& member) {

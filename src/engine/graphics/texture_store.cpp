@@ -24,6 +24,14 @@ void AddMipmaps(SDL_Texture* texture) {
   SDL_GL_UnbindTexture(texture);
 }
 
+void Premultiply(const std::uint8_t* from, std::uint8_t* to, int count) {
+  for (int i = 0; i < count * 4; i += 4) {
+    const std::uint8_t alpha = from[i + 3];
+    for (int channel = 0; channel < 3; ++channel) to[i + channel] = from[i + channel] * alpha / 255;
+    to[i + 3] = alpha;
+  }
+}
+
 }  // namespace
 
 void Preload(const Sprite& sprite) {
@@ -72,13 +80,19 @@ SdlTexture TextureStore::Upload(Texture& texture) {
 }
 
 void TextureStore::Write(SDL_Texture* target, const Texture& texture, const Rect& region) {
-  const SDL_Rect box{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
-                     static_cast<int>(region.height)};
-  const auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(box.w) * box.h * 4);
-  // SDL multiplies in a format with alpha in the top byte, which is where RGBA bytes have it too.
-  SDL_PremultiplyAlpha(box.w, box.h, SDL_PIXELFORMAT_ARGB8888, &texture.Rgba()[(box.y * texture.Width() + box.x) * 4],
-                       texture.Width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels.get(), box.w * 4);
-  SDL_UpdateTexture(target, &box, pixels.get(), box.w * 4);
+  // A strip at a time, so that a large picture needs no second copy of itself.
+  constexpr int StripRows = 64;
+  const auto left = static_cast<int>(region.x);
+  const auto width = static_cast<int>(region.width);
+  const int bottom = static_cast<int>(region.y) + static_cast<int>(region.height);
+  const auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) * StripRows * 4);
+  for (auto top = static_cast<int>(region.y); top < bottom; top += StripRows) {
+    const SDL_Rect strip{left, top, width, std::min(StripRows, bottom - top)};
+    for (int row = 0; row < strip.h; ++row) {
+      Premultiply(&texture.Rgba()[((top + row) * texture.Width() + left) * 4], &pixels[row * width * 4], width);
+    }
+    SDL_UpdateTexture(target, &strip, pixels.get(), width * 4);
+  }
 }
 
 }  // namespace engine

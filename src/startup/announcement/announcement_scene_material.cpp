@@ -44,7 +44,7 @@ Task<bool> AnnouncementSceneMaterial::FetchLoginBonus() {
   co_return answer.has_value();
 }
 
-void AnnouncementSceneMaterial::OnStart() {
+void AnnouncementSceneMaterial::GetBonusDisplay() {
   const bool isStartBonus = Bonus()._isStartBonusDisplay && LoginBonusUtility::IsStartBonus();
   if (Bonus()._isLoginBonusDisplay && isStartBonus && NetworkConnecter::CanNetworkConnect()) {
     StartBonusDisplay();
@@ -55,23 +55,22 @@ void AnnouncementSceneMaterial::OnStart() {
 
 void AnnouncementSceneMaterial::StartBonusDisplay() {
   ShowBonus(LoginBonusDefine::DialogType::StartLogin, std::max(Bonus()._loginBonusEntry.total_login, 0) - 1,
-            Bonus()._isStartBonusDisplay, [this] { LoginBonusDisplay(); });
+            [this] { LoginBonusDisplay(); });
 }
 
 void AnnouncementSceneMaterial::LoginBonusDisplay() {
   const auto showNotices = [this] { Start(NoticeDialogDisplayAsync()); };
   if (Bonus()._isLoginBonusDisplay && LoginBonusUtility::IsLoginBonusJudgement() &&
       NetworkConnecter::CanNetworkConnect()) {
-    ShowBonus(LoginBonusDefine::DialogType::LoginBonus, 0, Bonus()._isLoginBonusDisplay, showNotices);
+    ShowBonus(LoginBonusDefine::DialogType::LoginBonus, 0, showNotices);
   } else {
     showNotices();
   }
 }
 
-void AnnouncementSceneMaterial::ShowBonus(LoginBonusDefine::DialogType type, int startKey, bool& isWaiting,
-                                          Action next) {
-  const auto onOpen = [&isWaiting] {
-    isWaiting = false;
+void AnnouncementSceneMaterial::ShowBonus(LoginBonusDefine::DialogType type, int startKey, Action next) {
+  const auto onOpen = [isStartBonus = type == LoginBonusDefine::DialogType::StartLogin] {
+    (isStartBonus ? Bonus()._isStartBonusDisplay : Bonus()._isLoginBonusDisplay) = false;
     LoginBonusUtility::DropBonusWithoutDialog();
     SaveData::Instance().Save(false);
   };

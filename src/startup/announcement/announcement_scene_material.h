@@ -15,14 +15,15 @@ class AnnouncementSceneMaterial : public SceneMaterialBase {
   Task<> Cleanup() override;
 
  private:
-  void OnStart() override;
+  void OnStart() override { GetBonusDisplay(); }
 
   /// False when the player was told that there is no connection.
   Task<bool> FetchLoginBonus();
+  void GetBonusDisplay();
   void StartBonusDisplay();
   void LoginBonusDisplay();
-  /// Clears `isWaiting` once the dialog is open. `next` runs unless the player leaves for the hub.
-  void ShowBonus(LoginBonusDefine::DialogType type, int startKey, bool& isWaiting, Action next);
+  /// The bonus stops waiting once its dialog is open. `next` runs unless the player leaves for the hub.
+  void ShowBonus(LoginBonusDefine::DialogType type, int startKey, Action next);
   Task<> NoticeDialogDisplayAsync();
   void MoveMelodySelect();
 

@@ -11,6 +11,7 @@ struct StartDay {
   Color color;
 };
 
+/// What the server gives on the first days. Its answer names no day that has passed, so the cards cannot come from it.
 constexpr std::array<StartDay, LoginBonusDefine::LoginBonusDayLimit> StartDays{
     {{"coin", "イベントポイント", Palette::Gold},
      {"picture", "テーマ", Palette::Teal},

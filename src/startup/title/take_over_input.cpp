@@ -54,7 +54,7 @@ bool RestoreScores(const GetHighScoreResponse& answer) {
 
 void TakeOverInputDialog::Initialize(const TakeOverInputParameter& parameter) {
   _okButton->AddListener(
-      [this, onClick = parameter.onClickTakeOver] { onClick(_number->GetText(), _code->GetText()); });
+      [this, onClick = parameter.onClickTakeOverAction] { onClick(_number->GetText(), _code->GetText()); });
   _cancelButton->AddListener([this] { Close(); }).AddListener(parameter.onCancelClick);
   CommonElementSetting::SetDialogButton(*_okButton);
   CommonElementSetting::SetDialogButton(*_cancelButton);
@@ -74,7 +74,7 @@ void TakeOverInput::ShowTakeOverInformationMessageDialog() {
 
 void TakeOverInput::OnClickTakeOverDataInputButton() {
   TakeOverInputParameter parameter;
-  parameter.onClickTakeOver = Owned(std::bind_front(&TakeOverInput::Execute, this));
+  parameter.onClickTakeOverAction = Owned(std::bind_front(&TakeOverInput::Execute, this));
   parameter.onCancelClick = SoundPlayer::PlayCancel;
   _inputDialog = NoticeDialogDriver::Instance()
                      .Show(parameter, TakeOverInputDialog::Build)

@@ -17,7 +17,7 @@ struct GetUserInformationResponse;
 namespace KELMO_APP::Scene::Title {
 
 struct TakeOverInputParameter : DialogParameterBase {
-  std::function<void(const std::string& number, const std::string& code)> onClickTakeOver;
+  std::function<void(const std::string& number, const std::string& code)> onClickTakeOverAction;
   Action onCancelClick;
 };
 
