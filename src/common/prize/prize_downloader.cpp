@@ -5,7 +5,6 @@
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "framework/time/absolute_timer.h"
 #include "network/api/prize/prize_requests.h"
 #include "network/connection/network_connecter.h"
@@ -38,7 +37,6 @@ std::string WallpaperName(const std::string& size) {
 }  // namespace
 
 void PrizeDownloader::Fail(const std::string& message) {
-  CancelIfLeavingForTitle();
   throw PrizeDownloadError(message);
 }
 

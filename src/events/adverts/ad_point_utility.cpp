@@ -4,7 +4,6 @@
 #include "common/event/event_points.h"
 #include "data/save/side_files.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "network/adverts/admob_reader.h"
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/event/event_requests.h"
@@ -103,7 +102,6 @@ void EventAdvert::Book(const std::string& eventId, const GetAdPointEntry& reward
 
 Task<std::optional<int>> EventAdvert::GetBonusPoint(std::string eventId) {
   const auto answer = co_await NetworkConnecter::Instance().Send(GetAdBonusPointRequest(eventId));
-  CancelIfLeavingForTitle();
   if (!answer) co_return std::nullopt;
   if (answer->IsRequestSuccess()) {
     const GetAdBonusPointEntry& bonus = answer->Entry();

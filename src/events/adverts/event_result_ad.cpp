@@ -3,7 +3,6 @@
 #include "content/song/kelmo_core_common_constant.h"
 #include "data/save/side_files.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "network/adverts/admob_reader.h"
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/event/event_requests.h"
@@ -146,7 +145,6 @@ Task<> EventResultAd::ShowAd() {
 
   const auto answer = co_await NetworkConnecter::Instance().Send(
       GetResultAdPointRequest(_stage->EventId, _stage->StageId, _stage->EventDifficulty, static_cast<int>(*_adType)));
-  CancelIfLeavingForTitle();
   if (!answer || !answer->IsRequestSuccess()) {
     co_await DialogHandler::ShowOKErrorDialog(EventAdvert::RewardFailedMessage).DisplayWait();
     co_return;

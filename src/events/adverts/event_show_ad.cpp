@@ -6,7 +6,6 @@
 #include "events/adverts/ad_point_utility.h"
 #include "events/map/stage_rules.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "network/adverts/admob_reader.h"
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/event/event_requests.h"
@@ -99,7 +98,6 @@ Task<> EventShowAd::GetReward() {
   const bool isNextSpecial = !wasSpecial && AdPointUtility::IsAdRewardSpecialShow();
   const AdType type = wasSpecial ? AdType::Special : AdType::Always;
   const auto answer = co_await NetworkConnecter::Instance().Send(GetAdPointRequest(_eventId, int(type), isNextSpecial));
-  CancelIfLeavingForTitle();
   if (!answer || !answer->IsRequestSuccess()) {
     co_return ShowFailure(answer ? std::optional(answer->Code()) : std::nullopt, EventAdvert::RewardFailedMessage);
   }

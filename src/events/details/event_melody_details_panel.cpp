@@ -6,7 +6,6 @@
 #include "common/hand_over/melody_play_scene_transition_process_handler.h"
 #include "content/song/melody_attribute_cache.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "framework/scene/root_manager.h"
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/event/event_requests.h"
@@ -173,7 +172,6 @@ Task<> EventMelodyDetailsPanel::CheckStageSkip(Stage stage) {
 Task<> EventMelodyDetailsPanel::StageSkip(Stage stage) {
   const auto answer = co_await NetworkConnecter::Instance().Send(
       StageSkipRequest(stage->EventId, stage->StageId, stage->EventDifficulty));
-  CancelIfLeavingForTitle();
   if (!answer || !answer->IsRequestSuccess()) {
     DialogHandler::ShowOKErrorDialog("ポイントを使用してステージのクリアを行えませんでした。");
     co_return;

@@ -6,7 +6,6 @@
 #include "content/song/melody_attribute_cache.h"
 #include "events/map/event_melody_lock_dialog.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "network/connection/network_constant.h"
 
 namespace KELMO_APP::Scene::BinaryTreeMelodySelect {
@@ -134,7 +133,6 @@ void BinaryTreeItemHandler::SelectTarget(int id, bool isShowDetails) {
 
 Task<> BinaryTreeItemHandler::MelodyDownload(Stage stage) {
   co_await _melodyDownloader->DownloadTo(stage->Id, stage->FileSize);
-  CancelIfLeavingForTitle();
   if (_melodyDownloader->IsPeriod()) {
     ShowEventPeriodDialog();
   } else if (_melodyDownloader->IsError()) {

@@ -11,7 +11,6 @@
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
-#include "framework/scene/error_exit.h"
 #include "framework/scene/root_manager.h"
 #include "network/api/melody/melody_requests.h"
 #include "network/api/ranking/ranking_requests.h"
@@ -68,7 +67,6 @@ Task<> ScoreRestorationAsync() {
     Common::PendingScores::QueueAll();
     co_await connecter.Connecting();
   }
-  CancelIfLeavingForTitle();
   if (Common::PendingScores::Any()) {
     DialogHandler::ShowOKDialog(NetworkConstant::NetworkErrorMessage);
     co_return;
@@ -93,7 +91,6 @@ Task<> MelodyDownloadExecutor::UpdateMelodiesAsync() {
   if (const auto catalogue = co_await NetworkConnecter::Instance().Send(MelodyListDownloadRequest(false))) {
     MelodySelectV6::SubscriptionMelodiesCached::UpdateCache(catalogue->Entry());
   }
-  CancelIfLeavingForTitle();
   if (NetworkConnecter::CanOfflineProcess()) co_return;
   if (!DownloadMelodyRegisterIfNeeded()) co_return _completedDialog->Show();
 

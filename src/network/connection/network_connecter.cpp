@@ -57,8 +57,11 @@ void NetworkConnecter::StartConnect() {
 }
 
 Task<> NetworkConnecter::Connecting() {
+  const bool wasAccepting = IsAccepting();
   StartConnect();
   co_await WaitWhile([this] { return _isConnecting; });
+  // The player has left for the title, where the caller's own report of the failure would follow them.
+  if (wasAccepting && !IsAccepting()) throw Cancelled();
 }
 
 void NetworkConnecter::ForceDisconnect() {

@@ -39,6 +39,7 @@ class NetworkConnecter : public SingletonComponent<NetworkConnecter> {
   /// Starts sending, unless that is already going on.
   void StartConnect();
   /// Starts sending, and ends when the queue is idle again.
+  /// Throws `Cancelled` when the player has left for the title meanwhile.
   Task<> Connecting();
 
   /// Queues a request, waits until the queue is idle, and gives its answer; nothing when it was skipped or dropped.
