@@ -36,9 +36,7 @@ std::string WallpaperName(const std::string& size) {
 
 }  // namespace
 
-void PrizeDownloader::Fail(const std::string& message) {
-  throw PrizeDownloadError(message);
-}
+void PrizeDownloader::Fail(const std::string& message) { throw PrizeDownloadError(message); }
 
 Task<std::optional<std::string>> PrizeDownloader::AskSize(PrizeType type) {
   if (type != PrizeType::Wallpaper) co_return "";
