@@ -22,7 +22,8 @@ void ReturnToSongSelection(drive::Driver& driver) {
   constexpr int MostTaps = 300;
   for (int taps = 0; !driver.CanTap("Course_Easy"); ++taps) {
     if (taps == MostTaps) driver.Fail("found no way back to song selection");
-    for (const char* label : {"いまはいい", "いいえ", "とじる", "ＯＫ", "タップでスキップ", "つぎへ"}) {
+    const char* answer = driver.HasText("選曲画面に移動します") ? "はい" : "いいえ";
+    for (const char* label : {"いまはいい", answer, "とじる", "ＯＫ", "タップでスキップ", "つぎへ"}) {
       if (const auto control = drive::FindControl(label)) {
         driver.TapAt(control->point);
         break;

@@ -30,6 +30,8 @@ std::string PointOf(const Control& control) { return fmt::format("{:.0f} {:.0f}"
 
 std::string Describe(const Control& control) { return control.name + " " + control.label; }
 
+std::string TapLine(const Control& control) { return fmt::format("tap {}  # {}", PointOf(control), Describe(control)); }
+
 /// A play is several right choices away, which chance alone would seldom make.
 double Lure(const Control& control) {
   if (control.name == "Start" || control.name == "Play") return 40;
@@ -87,23 +89,43 @@ void Monkey::Move() {
   CheckProgress(controls);
   if (Chance(5)) _drawList.BuildScreen(Screen::Size());  // The driver itself never draws.
 
-  if (IsChartRunning() && Chance(55)) {
-    return Do(fmt::format("drum-roughly {} {}", 1 + Below(30), OneOf({"0", "0", "0", "40", "-40", "90"})));
-  }
+  const bool isPlaying = IsChartRunning();
+  if (isPlaying && Chance(50)) return Drum();
   if (IsHeldUp()) {
     EndTrouble();
-  } else if (Chance(3)) {
-    return MakeTrouble();
+  } else if (Chance(4)) {
+    return MakeTrouble(isPlaying);
   }
+  if (!controls.empty() && Chance(12)) return TapTwice(Choose(controls));
   // A screen that is busy gets an input now and then too.
   if (!controls.empty() || Chance(20)) {
     // An impatient player goes on without looking again.
     do {
-      ++_report.inputs;
-      Do(NextInput(controls));
-    } while (Chance(45) && !_driver.HasQuit());
+      Send(NextInput(controls));
+    } while (Chance(58) && !_driver.HasQuit());
   }
   Pause(controls.empty());
+}
+
+void Monkey::Drum() {
+  if (Chance(12)) return Send("key Escape");  // The pause button is no control.
+  const int seconds = 1 + Below(30);
+  Do(fmt::format("drum-roughly {} {}", seconds, OneOf({"0", "0", "0", "40", "-40", "90"})));
+}
+
+/// Some things are selected by one tap and opened by the next.
+void Monkey::TapTwice(const Control& control) {
+  Send(TapLine(control));
+  Do("slow-frames 6");
+  for (const Control& again : _driver.Controls()) {
+    if (again.node == control.node) Send(TapLine(again));
+  }
+  Do("slow-frames 6");
+}
+
+void Monkey::Send(const std::string& input) {
+  ++_report.inputs;
+  Do(input);
 }
 
 void Monkey::Do(const std::string& line) {
@@ -163,10 +185,7 @@ bool Monkey::IsChartRunning() {
 std::string Monkey::NextInput(const std::vector<Control>& controls) {
   int roll = Below(100);
   const auto share = [&](int percent) { return (roll -= percent) < 0; };
-  if (!controls.empty() && share(68)) {
-    const Control& control = Choose(controls);
-    return fmt::format("tap {}  # {}", PointOf(control), Describe(control));
-  }
+  if (!controls.empty() && share(68)) return TapLine(Choose(controls));
   if (!controls.empty() && share(5)) {
     const Control& first = controls[Below(controls.size())];
     const Control& second = controls[Below(controls.size())];
@@ -176,7 +195,7 @@ std::string Monkey::NextInput(const std::vector<Control>& controls) {
     const std::string from = !controls.empty() && Chance(50) ? PointOf(controls[Below(controls.size())]) : AnyPoint();
     return fmt::format("drag {} {}", from, AnyPoint());
   }
-  if (share(4)) return "key Escape";
+  if (share(3)) return "key Escape";
   if (share(2)) return "key " + OneOf({"D", "F", "J", "K", "Return", "Backspace"});
   if (share(2)) return "type " + OneOf({"Taro", "123456789012", "a&b=c\"<%>", "たぬき"});
   return "tap " + AnyPoint();
@@ -211,10 +230,10 @@ std::string Monkey::AnyPoint() {
 
 // Trouble
 
-void Monkey::MakeTrouble() {
+void Monkey::MakeTrouble(bool isPlaying) {
   if (_isTroubled && Chance(50)) return EndTrouble();
-  if (Chance(4)) {
-    if (_isDead) return;  // A restart would hide a screen that is stuck.
+  if (Chance(10)) {
+    if (_isDead && !isPlaying) return;  // A restart would hide a screen that is stuck.
     ++_report.restarts;
     return Restart();
   }

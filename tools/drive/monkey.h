@@ -29,6 +29,9 @@ class Monkey {
   };
 
   void Move();
+  void Drum();
+  void TapTwice(const Control& control);
+  void Send(const std::string& input);
   void Do(const std::string& line);
   void Pause(bool isWaiting);
   void Restart();
@@ -41,7 +44,7 @@ class Monkey {
   std::string NextInput(const std::vector<Control>& controls);
   const Control& Choose(const std::vector<Control>& controls);
   double Appeal(const Experience& control) const;
-  void MakeTrouble();
+  void MakeTrouble(bool isPlaying);
   void MakeServerTrouble();
   void EndTrouble();
 
