@@ -38,7 +38,12 @@ const bench::Budget growth("memory_growth_50_plays", 1.05, [] {
   driver.Run("run first_launch.drive");
   double afterFive = 0;
   for (int play = 1; play <= 50; ++play) {
-    driver.Run("run first_play.drive");
+    driver.Tap("Course_Easy");
+    driver.Tap("Start");
+    driver.Run("tap-if そのまま演奏");
+    driver.WaitScene(SceneCategory::MelodyPlay);
+    driver.Drum();
+    driver.WaitScene(SceneCategory::MelodyPlayResult);
     ReturnToSongSelection(driver);
     driver.Requests();  // The server keeps them until asked.
     if (play == 5) afterFive = ResidentPages();

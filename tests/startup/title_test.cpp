@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "framework/input/back_key.h"
 #include "content/folders/download_content_constant.h"
 #include "network/api/account/account_requests.h"
 #include "network/api/ranking/ranking_requests.h"
@@ -131,6 +132,18 @@ TEST_F(Title, TheBackKeyAsksWhetherToQuit) {
     driver.WaitTextGone("終了しますか");
     driver.Seconds(0.1);
   }
+}
+
+TEST_F(Title, ConsentCanBeGivenAfterItOpenedBehindADialog) {
+  BecomeNewPlayer();
+  GoToTitle();
+  driver.Tap("Screen");
+  AcceptTerms();
+  UI::ApplicationQuitConfirmation::OnApplicationQuitConfirmation();
+  driver.WaitText("プライバシーの確認");
+  driver.Tap("いいえ");
+  driver.Tap("同意する");
+  driver.WaitScene(SceneCategory::MakeUser);
 }
 
 TEST_F(Title, ARefusedRegistrationStoresNothingAndClosedTermsAreNotAccepted) {

@@ -30,12 +30,16 @@ Task<> ConsentConfirmationWindow::ShowAsync(Action onClosed) {
   } else if (!answer || !answer->Entry().ok) {
     ShowError();
   } else if (std::exchange(_isClose, false)) {
-    CanvasGroupRegistersWatcher::Instance().InputOverwrite(AttributeFlag::UI);
+    CanvasGroupRegistersWatcher::Instance().SetHeld(*this, AttributeFlag::UI);  // A dialog may be up, and close first.
     _url = answer->Entry().results.url;
     _onClosed = std::move(onClosed);
     GetNode().SetActive(true);
     ScaleTo(_window->SetScale(0), 1, ScaleTime).OnComplete([this] { _host->Open(_url); });
   }
+}
+
+void ConsentConfirmationWindow::OnDisable() {
+  if (auto* watcher = CanvasGroupRegistersWatcher::Find()) watcher->SetHeld(*this, AttributeFlag::None);
 }
 
 void ConsentConfirmationWindow::OnPageStarted(const std::string& url) {
@@ -89,7 +93,6 @@ Task<> ConsentConfirmationWindow::Close() {
 
   _host->DestroyWebView();
   GetNode().SetActive(false);
-  CanvasGroupRegistersWatcher::Instance().InputOverwrite(CanvasGroupRegistersWatcher::OverwriteNormalize);
   if (const Action onClosed = std::exchange(_onClosed, {})) onClosed();
 }
 

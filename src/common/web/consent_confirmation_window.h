@@ -21,6 +21,7 @@ class ConsentConfirmationWindow : public Component {
   static bool IsReturnAddress(const std::string& url);
 
   void OnCreate() override;
+  void OnDisable() override;
   void OnApplicationPause(bool paused) override;
 
   void OnPageStarted(const std::string& url);

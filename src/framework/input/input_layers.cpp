@@ -48,6 +48,7 @@ void CanvasGroupRegistersWatcher::SetInputActive(bool isActive, AttributeFlag fl
 
 void CanvasGroupRegistersWatcher::SetHeld(const Object& holder, AttributeFlag flag) {
   _heldFlags[&holder] = flag;
+  if (flag == AttributeFlag::None) _heldFlags.erase(&holder);
   UpdateInput();
 }
 
