@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "framework/input/back_key.h"
 #include "content/folders/download_content_constant.h"
+#include "framework/input/back_key.h"
 #include "network/api/account/account_requests.h"
 #include "network/api/ranking/ranking_requests.h"
 #include "network/connection/network_connecter.h"
