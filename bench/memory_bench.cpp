@@ -23,7 +23,7 @@ void ReturnToSongSelection(drive::Driver& driver) {
   for (int taps = 0; !driver.CanTap("Course_Easy"); ++taps) {
     if (taps == MostTaps) driver.Fail("found no way back to song selection");
     const char* answer = driver.HasText("選曲画面に移動します") ? "はい" : "いいえ";
-    for (const char* label : {"いまはいい", answer, "とじる", "ＯＫ", "タップでスキップ", "つぎへ"}) {
+    for (const char* label : {"広告をとじる", "いまはいい", answer, "とじる", "ＯＫ", "タップでスキップ", "つぎへ"}) {
       if (const auto control = drive::FindControl(label)) {
         driver.TapAt(control->point);
         break;

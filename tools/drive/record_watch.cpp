@@ -15,7 +15,7 @@ bool CanErase(SceneCategory scene) { return scene == Title || scene == DataHandl
 
 /// These save their settings as the player leaves.
 bool EditsSettings(SceneCategory scene) {
-  return scene == GameOptionV6 || scene == MelodyPlaySettingV6 || scene == TimingSetting;
+  return scene == GameOptionV6 || scene == MelodyPlaySettingV6 || scene == TimingSetting || scene == MyPage;
 }
 
 }  // namespace
