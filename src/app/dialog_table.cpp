@@ -12,15 +12,15 @@ namespace KELMO_APP::Wiring {
 /// The dialogs of the later tiers; the drivers know the framework's own already.
 void RegisterDialogs() {
   DialogAggregation& notices = NoticeDialogDriver::Instance().Templates();
-  DialogAggregation& information = InformationDialogDriver::Instance().Templates();
-
   notices.Add(DialogCategory::WebView, WebViewDialog::Build);
   notices.Add(DialogCategory::WebViewNotice, WebViewNoticeDialog::Build);
   notices.Add(DialogCategory::LoginBonus, Scene::Announcement::LoginBonusMessage::Build);
+  notices.Add(DialogCategory::GetPrize, GetPrizeDialog::Build);
+
+  DialogAggregation& information = InformationDialogDriver::Instance().Templates();
   information.Add(DialogCategory::NoticeList, Common::Dialog::Notice::NoticeListDialog::Build);
   information.Add(DialogCategory::NoticeDetail, Common::Dialog::Notice::NoticeDetailDialog::Build);
   information.Add(DialogCategory::StartUpAd, Common::Dialog::Notice::StartUpAdDialog::Build);
-  notices.Add(DialogCategory::GetPrize, GetPrizeDialog::Build);
 }
 
 }  // namespace KELMO_APP::Wiring

@@ -33,26 +33,25 @@ struct SceneRow {
 /// A scene's material is the resource "Scene/" followed by the scene's name.
 std::vector<SceneRow> Scenes() {
   return {
-      // One row a scene.
-      {SceneCategory::MyPage, MyPage::MyPageSceneMaterial::Build},
-      {SceneCategory::PointPrizeExchange, PointPrizeExchange::PointPrizeExchangeSceneMaterial::Build},
-      {SceneCategory::StartUp, Scene::StartUp::StartUpSceneMaterial::Build},
-      {SceneCategory::SubscriptionAd, Scene::SubscriptionAd::SubscriptionAdSceneMaterial::Build},
-      {SceneCategory::Title, Scene::Title::TitleSceneMaterial::Build},
-      {SceneCategory::MakeUser, Scene::MakeUser::MakeUserSceneMaterial::Build},
-      {SceneCategory::Announcement, Scene::Announcement::AnnouncementSceneMaterial::Build},
-      {SceneCategory::GameOptionV6, GameOptionV6::GameOptionV6SceneMaterial::Build},
-      {SceneCategory::GameDescriptionV6, GameDescriptionV6::GameDescriptionV6SceneMaterial::Build},
-      {SceneCategory::DataHandling, DataHandling::DataHandlingSceneMaterial::Build},
-      {SceneCategory::Ranking, KELMO_APP::Scene::Ranking::RankingSceneMaterial::Build},
+      {SceneCategory::StartUp, StartUp::StartUpSceneMaterial::Build},
+      {SceneCategory::SubscriptionAd, SubscriptionAd::SubscriptionAdSceneMaterial::Build},
+      {SceneCategory::Title, Title::TitleSceneMaterial::Build},
+      {SceneCategory::MakeUser, MakeUser::MakeUserSceneMaterial::Build},
+      {SceneCategory::Announcement, Announcement::AnnouncementSceneMaterial::Build},
       {SceneCategory::MelodySelectV6, MelodySelectV6::MelodySelectV6SceneMaterial::Build},
       {SceneCategory::StampMelodyListV6, StampMelodyListV6::StampMelodyListV6SceneMaterial::Build},
+      {SceneCategory::MelodyPlay, MelodyPlay::MelodyPlaySceneMaterial::Build},
+      {SceneCategory::MelodyPlayResult, MelodyPlayResult::MelodyPlayResultSceneMaterial::Build},
+      {SceneCategory::TimingSetting, TimingSetting::TimingSettingSceneMaterial::Build},
+      {SceneCategory::MyPage, MyPage::MyPageSceneMaterial::Build},
+      {SceneCategory::GameOptionV6, GameOptionV6::GameOptionV6SceneMaterial::Build},
+      {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
+      {SceneCategory::GameDescriptionV6, GameDescriptionV6::GameDescriptionV6SceneMaterial::Build},
+      {SceneCategory::DataHandling, DataHandling::DataHandlingSceneMaterial::Build},
+      {SceneCategory::Ranking, Ranking::RankingSceneMaterial::Build},
+      {SceneCategory::PointPrizeExchange, PointPrizeExchange::PointPrizeExchangeSceneMaterial::Build},
       {SceneCategory::BinaryTreeMelodySelect, BinaryTreeMelodySelect::BinaryTreeMelodySelectSceneMaterial::Build},
       {SceneCategory::EventResult, EventResult::EventResultSceneMaterial::Build},
-      {SceneCategory::MelodyPlaySettingV6, MelodyPlaySettingV6::MelodyPlaySettingV6SceneMaterial::Build},
-      {SceneCategory::MelodyPlay, MelodyPlay::MelodyPlaySceneMaterial::Build},
-      {SceneCategory::TimingSetting, Scene::TimingSetting::TimingSettingSceneMaterial::Build},
-      {SceneCategory::MelodyPlayResult, MelodyPlayResult::MelodyPlayResultSceneMaterial::Build},
   };
 }
 

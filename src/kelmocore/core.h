@@ -10,8 +10,8 @@ namespace kelmocore {
 
 class Performance;
 
-/// The chart core: holds one chart at a time, takes drum input and chart time each step, and reports judgements,
-/// the score and the notes to draw. The calls are listed in calling order; without a chart they give zeros.
+/// Plays a single chart. Fed with the time and the drum's hits, it works out the judgements, the score and
+/// the notes to draw. The calls are listed in calling order; without a chart they give zeros.
 class Core {
  public:
   Core();

@@ -44,7 +44,7 @@ struct HitResultParameter {
   NoteState status = NoteState::Idle;  ///< The note's state after the judgement.
   std::int32_t addScore = 0;
   std::int32_t addBonusScore = 0;
-  std::int32_t rendaCount = 0;  ///< Hits so far on a roll or balloon.
+  std::int32_t rendaCount = 0;  ///< How often the roll or balloon has been struck.
   std::int32_t norma = 0;       ///< Hits that a balloon needs.
   float justTime = 0;
 
@@ -74,7 +74,7 @@ struct NoteDrawParameter {
   float end = 0;
   float justTime = 0;
   float durationTime = 0;
-  std::int32_t extraData = 0;  ///< Hits so far on a roll or balloon.
+  std::int32_t extraData = 0;  ///< How often the roll or balloon has been struck.
 };
 
 /// What is known of a chart before it is played.

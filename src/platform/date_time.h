@@ -12,7 +12,6 @@ namespace platform {
 /// A length of time in ticks of 100 ns. It mixes freely with `std::chrono::hours` and the like.
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-constexpr double TotalSeconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
 constexpr TimeSpan FromSeconds(double seconds) {
   return std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
 }
@@ -30,7 +29,6 @@ class DateTime {
   static std::optional<DateTime> TryParse(std::string_view digits);
   /// What a clock `utcOffset` ahead of UTC shows at that instant; nothing when that lies outside the calendar.
   static std::optional<DateTime> TryFromUnixSeconds(std::int64_t seconds, TimeSpan utcOffset = {});
-  static constexpr DateTime FromTicks(std::int64_t ticks) { return DateTime() + TimeSpan(ticks); }
 
   int Year() const;
   int Month() const;

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pack/frame/scratch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(Launch, BadInputGivesOneLineAndLeavesTheDiskAlone) {
-  std::string folder = fs::temp_directory_path() / "kelmo-XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  std::ofstream(folder + "/broken.json") << "{";
+  const pack::Scratch folder;
+  std::ofstream(folder / "broken.json") << "{";
   const fs::path program = fs::canonical("/proc/self/exe").replace_filename("kelmo");
 
   const struct {
@@ -28,17 +29,16 @@ TEST(Launch, BadInputGivesOneLineAndLeavesTheDiskAlone) {
                {"", "--data-dir data", "no display"}};
   for (const auto& [videoDriver, flags, complaint] : cases) {
     const std::string command =
-        fmt::format("cd '{}' && DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER={} timeout 30 '{}' {} 2>&1", folder,
-                    videoDriver, program.string(), flags);
+        fmt::format("cd '{}' && DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER={} timeout 30 '{}' {} 2>&1",
+                    folder.Path().string(), videoDriver, program.string(), flags);
     FILE* shell = popen(command.c_str(), "r");
     std::string output(4000, '\0');
     output.resize(std::fread(output.data(), 1, output.size(), shell));
     EXPECT_NE(pclose(shell), 0) << flags;
     EXPECT_THAT(output, testing::HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-    EXPECT_FALSE(fs::exists(folder + "/data")) << flags;
+    EXPECT_FALSE(fs::exists(folder / "data")) << flags;
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

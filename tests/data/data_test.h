@@ -8,6 +8,7 @@
 #include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/time/absolute_timer.h"
+#include "pack/frame/scratch.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
@@ -21,15 +22,7 @@ using testing::IsEmpty;
 /// An app with settings, a clock and an empty data folder, but no scenes and no server.
 class DataTest : public testing::Test {
  protected:
-  DataTest() {
-    std::string name = fs::temp_directory_path() / "kelmo-XXXXXX";
-    _folder = mkdtemp(name.data());
-    Restart();
-  }
-  ~DataTest() override {
-    _app.reset();
-    fs::remove_all(_folder);
-  }
+  DataTest() { Restart(); }
 
   /// A new launch on the same folder, before anything is loaded.
   void Restart() {
@@ -37,7 +30,7 @@ class DataTest : public testing::Test {
     _app.emplace();
     _app->SetErrorHook([](const std::string& message) { ADD_FAILURE() << message; });
     platform::Settings::Current() = platform::Settings::Load("config/local.json");
-    platform::Storage::Current().Open(_folder);
+    platform::Storage::Current().Open(_folder.Path());
     platform::Clock::Current().SetUtcNow(DateTime(2023, 11, 5));
     platform::Clock::Current().SetUtcOffset(std::chrono::hours(9));
     SetTime("20240101120000");
@@ -46,7 +39,7 @@ class DataTest : public testing::Test {
   static void SetTime(std::string_view digits) { AbsoluteTimer::UpdateConnectServerTime(digits); }
   static void Pass(double seconds) { App::Current().Step(seconds); }
 
-  fs::path File(const std::string& name) const { return _folder / "files" / name; }
+  fs::path File(const std::string& name) const { return _folder.Path() / "files" / name; }
   void WriteFile(const std::string& name, std::string_view content) const {
     fs::create_directories(File(name).parent_path());
     std::ofstream(File(name), std::ios::binary) << content;
@@ -62,7 +55,7 @@ class DataTest : public testing::Test {
   }
 
  private:
-  fs::path _folder;
+  pack::Scratch _folder;
   std::optional<App> _app;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text_layout.h"
+#include "pack/frame/scratch.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -104,7 +105,8 @@ TEST_F(Drawing, TilesFromASheetMeetWithoutASeam) {
   const Rect member{4, 4, 8, 8};
   const Bytes png =
       Paint(16, [&](float x, float y) { return member.Contains({x, y}) ? Green : Color::Clear(); })->EncodePng();
-  const auto file = std::filesystem::temp_directory_path() / fmt::format("sheet-{}.png", getpid());
+  const pack::Scratch folder;
+  const std::string file = folder / "sheet.png";
   std::ofstream(file, std::ios::binary) << std::string(png.begin(), png.end());
   Box(canvas, {0.3f, 0}, {40, 40}).SetScale(3).Add<Image>(Sprite(Texture::Open(file, {member}), member)).SetTiled();
 

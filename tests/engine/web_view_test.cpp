@@ -3,6 +3,7 @@
 #include "engine/graphics/placement.h"
 #include "engine/http/http_client.h"
 #include "engine/web/address.h"
+#include "pack/frame/scratch.h"
 #include "tests/support/listening.h"
 #include "tests/support/stage.h"
 
@@ -35,7 +36,6 @@ class WebViewTest : public Stage {
     view->OnPageError().Subscribe(canvas, [this] { events.emplace_back("error"); });
     view->Show();
   }
-  ~WebViewTest() override { std::filesystem::remove_all(folder); }
 
   /// The events of the next frames.
   std::vector<std::string> Settle() {
@@ -80,7 +80,8 @@ class WebViewTest : public Stage {
   }
 
   const std::string site = "http://t.localhost";
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("web view {}", getpid());
+  const pack::Scratch scratch;
+  const std::filesystem::path folder = scratch / "web view";
   std::map<std::string, std::string> files;
   std::atomic<int> requests = 0;
   httplib::Server server;

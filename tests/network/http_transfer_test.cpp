@@ -8,6 +8,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/http/http_client.h"
+#include "pack/frame/scratch.h"
 #include "tests/support/listening.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ using httplib::Response;
 class HttpTransferTest : public testing::Test {
  protected:
   HttpTransferTest() {
-    std::filesystem::create_directories(folder);
     server.Get("/file", [this](const Request&, Response& reply) { reply.set_content(content, "text/plain"); });
     server.Get("/host", [](const Request& request, Response& reply) { reply.body = request.get_header_value("Host"); });
     server.Get("/loop", [](const Request&, Response& reply) { reply.set_redirect("/loop"); });
@@ -39,10 +39,7 @@ class HttpTransferTest : public testing::Test {
     });
     listening.emplace(server);
   }
-  ~HttpTransferTest() override {
-    release.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~HttpTransferTest() override { release.reset(); }
 
   std::string At(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", listening->port, path); }
 
@@ -55,7 +52,7 @@ class HttpTransferTest : public testing::Test {
 
   App app;
   HttpClient& client = App::Get<HttpClient>();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("kelmo-http-{}", getpid());
+  const pack::Scratch folder;
   const std::string content = std::string(1'000'000, 'x');
   std::optional<std::promise<void>> release{std::in_place};
   std::shared_future<void> released = release->get_future();

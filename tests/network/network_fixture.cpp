@@ -1,7 +1,5 @@
 #include "tests/network/network_fixture.h"
 
-#include <unistd.h>
-
 #include "data/user/user_information.h"
 #include "engine/http/http_client.h"
 #include "framework/environment/application_configurator.h"
@@ -36,8 +34,7 @@ void AddEmptyScenes() {
 
 }  // namespace
 
-NetworkFixture::NetworkFixture()
-    : folder(std::filesystem::temp_directory_path() / fmt::format("kelmo-network-{}", getpid())) {
+NetworkFixture::NetworkFixture() {
   const auto settings = ProjectRoot() / "config/local.json";
   server::MakeContent(folder / "content");
   server.emplace(
@@ -66,7 +63,6 @@ NetworkFixture::NetworkFixture()
 NetworkFixture::~NetworkFixture() {
   app.reset();
   server.reset();
-  std::filesystem::remove_all(folder);
 }
 
 void NetworkFixture::Frames(int count) {

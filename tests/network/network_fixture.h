@@ -6,6 +6,7 @@
 #include "framework/scene/scene_category.h"
 #include "network/api/account/account_requests.h"
 #include "network/connection/network_connecter.h"
+#include "pack/frame/scratch.h"
 #include "server/local_server.h"
 
 namespace KELMO_APP {
@@ -61,7 +62,8 @@ class NetworkFixture : public testing::Test {
   std::vector<std::string> Requests();
   std::string LastBody() { return server->TakeRequests().back().body; }
 
-  std::filesystem::path folder;
+  const pack::Scratch scratch;
+  const std::filesystem::path folder = scratch.Path();
   std::optional<server::LocalServer> server;
   std::optional<App> app;
   std::chrono::milliseconds patience = std::chrono::seconds(20);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/app.h"
+#include "pack/frame/scratch.h"
 #include "platform/clock.h"
 #include "platform/storage.h"
 
@@ -16,14 +17,8 @@ using namespace std::chrono_literals;
 
 class DeviceTest : public testing::Test {
  protected:
-  DeviceTest() {
-    std::string name = fs::temp_directory_path() / "kelmo-XXXXXX";
-    _folder = mkdtemp(name.data());
-  }
-  ~DeviceTest() override { fs::remove_all(_folder); }
-
   engine::App _app;
-  fs::path _folder;
+  pack::Scratch _folder;
 };
 
 TEST_F(DeviceTest, TheClockRunsOnTheEnginesTime) {
@@ -56,7 +51,7 @@ TEST_F(DeviceTest, StorageMustBeOpenedOnAUsableFolder) {
 
 TEST_F(DeviceTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   Storage& storage = Storage::Current();
-  storage.Open(_folder);
+  storage.Open(_folder.Path());
   const fs::path file = storage.FilesDirectory() / "a.bin";
   const std::vector<std::uint8_t> old{1, 2, 3};
   storage.Write(file, old);
@@ -73,7 +68,7 @@ TEST_F(DeviceTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
 }
 
 TEST_F(DeviceTest, APictureCannotLeaveTheGallery) {
-  Storage::Current().Open(_folder);
+  Storage::Current().Open(_folder.Path());
   Storage::Current().SaveToGallery("../files/moon.png", std::vector<std::uint8_t>{1});
   EXPECT_TRUE(fs::exists(_folder / "gallery/moon.png"));
   EXPECT_TRUE(fs::is_empty(_folder / "files"));

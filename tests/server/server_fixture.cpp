@@ -11,8 +11,6 @@
 namespace server {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view Base = "http://kelmo.localhost";
 
 const Endpoint& Named(std::string_view name) {
@@ -39,7 +37,7 @@ std::string Talk(int port, const std::string& request) {
 
 }  // namespace
 
-ServerFixture::ServerFixture() : _folder(fs::temp_directory_path() / ("kelmo-server-" + RandomHex(8))) {
+ServerFixture::ServerFixture() {
   _options = {.dataFolder = _folder / "server",
               .settingsFile = "config/local.json",
               .contentFolder = _folder / "content",
@@ -50,10 +48,7 @@ ServerFixture::ServerFixture() : _folder(fs::temp_directory_path() / ("kelmo-ser
   Register("めるぱー");
 }
 
-ServerFixture::~ServerFixture() {
-  _server.reset();
-  fs::remove_all(_folder);
-}
+ServerFixture::~ServerFixture() { _server.reset(); }
 
 void ServerFixture::Start() { _server.emplace(_options); }
 

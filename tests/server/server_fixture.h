@@ -6,6 +6,7 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 
+#include "pack/frame/scratch.h"
 #include "server/calendar.h"
 #include "server/cipher.h"
 #include "server/json.h"
@@ -47,7 +48,8 @@ class ServerFixture : public testing::Test {
   Json Entry(std::string_view endpoint, const Json& fields = Json::object());
   Json Unseal(Purpose purpose, const Json& entry) const;
 
-  std::filesystem::path _folder;
+  const pack::Scratch _scratch;
+  const std::filesystem::path _folder = _scratch.Path();
   std::atomic<Instant> _now = StartTime;
   Options _options;
   Cipher _cipher{"config/local.json"};

@@ -24,22 +24,11 @@ int ToFrames(double seconds) { return static_cast<int>(std::lround(seconds * Dri
 
 }  // namespace
 
-Driver::ScratchFolder::ScratchFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "kelmo-drive-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path = pattern;
-}
-
-Driver::ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
 Driver::Driver(KELMO_APP::Options options)
     : _game(Complete(std::move(options))), _monkeyDice(*_game.GetOptions().seed) {}
 
 KELMO_APP::Options Driver::Complete(KELMO_APP::Options options) {
-  if (options.dataDirectory.empty()) options.dataDirectory = _scratch.emplace().path;
+  if (options.dataDirectory.empty()) options.dataDirectory = _scratch.emplace().Path();
   options.seed = options.seed.value_or(1);
   options.isVirtualTime = true;
   return options;

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "drive/screen_reader.h"
 #include "framework/scene/scene_category.h"
+#include "pack/frame/scratch.h"
 
 namespace drive {
 
@@ -130,20 +131,11 @@ class Driver {
   [[noreturn]] void Fail(std::string_view reason) const;
 
  private:
-  /// A folder that goes with this object.
-  struct ScratchFolder {
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    std::filesystem::path path;
-  };
-
   KELMO_APP::Options Complete(KELMO_APP::Options options);
   void Step(int ticks = 1);
   void FailOnError() const;
 
-  std::optional<ScratchFolder> _scratch;
+  std::optional<pack::Scratch> _scratch;
   KELMO_APP::Game _game;
   std::mt19937 _monkeyDice;
   /// Frames that have passed in the background.

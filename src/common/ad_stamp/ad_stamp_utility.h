@@ -26,7 +26,7 @@ struct AdStampUtility {
 
   /// Whether the offer was declined so often that it is suspended.
   static bool IsNoselecOver(StampType type);
-  /// Whether it may be shown as far as declines go. Lifts a suspension that has lasted enough plays.
+  /// False while the player's refusals suspend the offer. Lifts a suspension that has lasted enough plays.
   static bool IsNoselectReward(StampType type);
   /// Counts a play towards the end of every suspension, and saves.
   static void NoselectPlayMalodyAddition();

@@ -21,7 +21,7 @@ class CharacterAnimation2d : public Image {
   CharacterAnimation2d() { SetPreserveAspect(true); }
 
   void Initialize(std::vector<Sprite> pictures, Table idle);
-  /// Starts a table from its top. `onCompleted` runs once, at the end of the first pass, and replaces an earlier one.
+  /// Starts a table from its top. `onCompleted` replaces an earlier one; later loops do not call it again.
   void SetState(Table table, Action onCompleted = {}, Ending ending = Ending::Loop);
   void SetSpeed(float speed) { _speed = speed; }
   /// Lets that much time pass, and tells whether the next frame came up. It never skips one.

@@ -14,7 +14,7 @@ struct Costume {
 
   /// The tanuki in its own festival coat.
   static Costume Default(Use use);
-  /// Gives the default for an empty id or a costume that is not on the device. Throws when its archive is damaged.
+  /// Gives the default for an empty id or one that was never downloaded. Throws when its archive is damaged.
   static Task<Costume> LoadAsync(std::string id, Use use);
   /// Gives the default for a damaged archive too.
   static Task<Costume> LoadOrDefaultAsync(std::string id, Use use);

@@ -5,7 +5,7 @@
 
 namespace KELMO_APP::UI {
 
-/// Shows the player's name through the `KelmoTextHandler` on its node.
+/// Fills its node's `KelmoTextHandler` with the player's name.
 class NameReplacement : public Component {
   void OnCreate() override;
 };

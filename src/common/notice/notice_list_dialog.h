@@ -15,7 +15,7 @@ struct NoticeListParameter : DialogParameterBase {
 
   explicit NoticeListParameter(Callback onClose) : onClose(std::move(onClose)) {}
 
-  /// Receives the ids that the server confirmed as read while the list was open.
+  /// Told which notices were read, and acknowledged by the server, during this visit.
   Callback onClose;
 };
 

@@ -17,7 +17,7 @@ class CacheBase {
  public:
   virtual ~CacheBase() = default;
 
-  /// Changed since the file was last read or written.
+  /// Whether it holds changes that the file lacks.
   bool IsUpdate() const { return _isUpdate; }
   void UpdateCompleted() { _isUpdate = false; }
   /// Rebuilds the indexes after the stored lists have been read.

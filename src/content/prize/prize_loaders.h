@@ -10,7 +10,7 @@ namespace KELMO_APP::Common::CPK {
 
 /// What a costume has besides its pictures.
 struct CostumeBonusData {
-  /// Whether the costume's voices replace the built-in ones in that song.
+  /// Whether the costume brings its own voices to that song.
   bool HasVoiceFor(const std::string& melodyId) const;
 
   bool isAlarm = false;

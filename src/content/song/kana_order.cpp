@@ -1,7 +1,8 @@
 #include "content/song/kana_order.h"
 
 #include <array>
-#include <bit>
+
+#include "engine/core/utf8.h"
 
 namespace KELMO_APP::Scene::KelmoMelodyCore {
 namespace {
@@ -36,17 +37,6 @@ constexpr auto Hiragana = [] {
   return table;
 }();
 
-/// Takes one character off the front of UTF-8 text; a stray byte stands for itself.
-char32_t TakeCharacter(std::string_view& text) {
-  const auto first = static_cast<unsigned char>(text.front());
-  const auto ones = static_cast<std::size_t>(std::countl_one(first));
-  const std::size_t length = ones >= 2 && ones <= 4 && ones <= text.size() ? ones : 1;
-  char32_t character = length == 1 ? first : first & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) character = character << 6 | (text[i] & 0x3F);
-  text.remove_prefix(length);
-  return character;
-}
-
 Kana Classify(char32_t character, const Kana& previous) {
   if (character == U'ー' && previous.vowel) return {previous.vowel, previous.vowel, 0, LongMark};
   if (character >= FirstHiragana + KatakanaShift && character <= LastHiragana + KatakanaShift) {
@@ -61,7 +51,7 @@ Kana Classify(char32_t character, const Kana& previous) {
 KanaOrder::KanaOrder(std::string_view reading) : _isMissing(reading.empty()) {
   _sounds.reserve(reading.size() / 3);
   for (Kana kana; !reading.empty();) {
-    kana = Classify(TakeCharacter(reading), kana);
+    kana = Classify(engine::TakeCharacter(reading), kana);
     _sounds += kana.sound;
     _voicing += kana.voicing;
     _forms += kana.form;

@@ -14,7 +14,7 @@ namespace KELMO_APP::Scene::KelmoMelodyCore {
 /// Everything known about one song. Read from its archive it is complete; in the lists it may be a summary.
 class KelmoMelodyAttribute {
  public:
-  /// The `WavFileName` of a song that has no music of its own to preview.
+  /// As `WavFileName`, means that there is nothing to preview.
   static constexpr char NotWavFile[] = "__Ignore__";
 
   KelmoMelodyAttribute() = default;

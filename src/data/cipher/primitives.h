@@ -31,7 +31,7 @@ inline std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const 
 inline ByteView FixedKey(std::string_view setting) { return AsBytes(setting.substr(14, AesKeySize)); }
 inline ByteView FixedIv(std::string_view setting) { return AsBytes(setting.substr(29, AesIvSize)); }
 
-/// AES-256 in CBC mode with PKCS#7 padding.
+/// AES-256-CBC, padded by PKCS#7.
 std::vector<std::uint8_t> EncryptAes(ByteView key, ByteView iv, ByteView plain);
 std::vector<std::uint8_t> DecryptAes(ByteView key, ByteView iv, ByteView enciphered);
 

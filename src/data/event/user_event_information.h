@@ -85,7 +85,7 @@ class UserEventInformation : public SingletonObject<UserEventInformation> {
  public:
   static EventProperty& Property() { return Instance()._eventProperty; }
   static User::CollaboEventProperty& CollaboEventProperty() { return Instance()._collaboEventProperty; }
-  /// The event whose map or prize exchange was opened last.
+  /// The most recently visited event; its exchange counts as well as its map.
   static const std::string& LastPlayEventId() { return Instance()._lastPlayEventId; }
 
   void RecordPlayEvent(std::string eventId) { _lastPlayEventId = std::move(eventId); }

@@ -21,8 +21,8 @@ namespace KELMO_APP::Scene::KelmoMelodyCore {
 enum class ScoreItem { Score, GoodTiming, NormalTiming, BadTiming, MaxCombo, Barrage, PlayCount, Option, HitCount };
 using ScoreItems = std::array<int, 9>;
 
-/// The player's record on one course of one song. The items are those of the best play; the play count, the last play
-/// and the two marks gather over all plays.
+/// The player's record on one course of one song. Only a better play replaces the items, whereas every play updates
+/// the count, the date and the two marks.
 class KelmoMelodyPlayScored {
  public:
   using Result = MelodyPlayResult::ResultScoreParameter;

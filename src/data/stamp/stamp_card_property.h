@@ -21,7 +21,7 @@ struct StampCardElement {
 
 /// The stamp card as the server last gave it. Never stored; before the first answer it has no id and no pages.
 struct StampCardProperty {
-  /// The page number that stands for the completion reward.
+  /// Used in place of a page number to mean the whole card's reward.
   static constexpr int CompleteIndex = 99;
 
   StampCardProperty() = default;
@@ -37,7 +37,7 @@ struct StampCardProperty {
   bool CanDownload() const;
   bool CanGetStamp() const;
 
-  /// The first page whose reward is not taken, or the page count.
+  /// The earliest page with a reward still to collect, or the page count.
   int GetStampCardIndex() const;
   /// The first page that is not full, or the page count.
   int GetAdStampCardIndex() const;

@@ -46,7 +46,7 @@ struct StampCardRecordProperty {
   int _noSelectNumberPlayMusicBonus = 0;
   int _noSelectNumberPlayMusicCheer = 0;
 
-  // The advert was opened, and its reward has not come.
+  // Set from an advert's opening until its reward arrives.
   bool _isAdUnreadBonus = false;
   bool _isAdUnreadBoost = false;
   bool _isAdUnreadChance = false;

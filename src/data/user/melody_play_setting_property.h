@@ -56,7 +56,7 @@ struct MelodyPlayOptionProperty {
   int Options = 0;
 };
 
-/// The audio output latency measured at start-up. Not stored.
+/// How late the sound device plays. Found anew at each launch, so never saved.
 struct MelodyPlayLatencyProperty {
   bool IsLatency = false;
   std::uint32_t Latency = 0;  ///< In milliseconds.

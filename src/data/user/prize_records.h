@@ -32,7 +32,7 @@ struct GetPrizeElement {
   JSON_FIELDS(GetPrizeElement, _id, _type, _title)
 };
 
-/// The prizes earned by reading notices that the player has not been shown yet.
+/// Prizes for reading notices, kept until they have been announced.
 class ReadAccessProperty {
  public:
   bool HasPrize() const { return !_prizes.empty(); }

@@ -42,7 +42,7 @@ class RankingProperty {
   /// Whether the queue may hold plays. While it is false the queue reads as empty.
   bool IsScoreUpdate() const { return _isScoreUpdate; }
   void UpdatedScore() { _isScoreUpdate = false; }
-  /// Whether all high scores have been registered with the server once, or restored from it.
+  /// Whether the server has had the full set of high scores: it was uploaded, or came from there.
   bool IsRegisterHighScore() const { return _isRegisterHighScore; }
   void RegisterHighScoreCompleted() { _isRegisterHighScore = true; }
 

@@ -77,14 +77,6 @@ void Write(Node& node, Channel channel, Vec2 value, const Sprite& sprite) {
 
 }  // namespace
 
-ClipTrack ClipTrack::Flipbook(std::string path, std::vector<Sprite> sprites, float secondsEach) {
-  ClipTrack track{std::move(path), Channel::Sprite, {}, std::move(sprites)};
-  for (std::size_t i = 0; i < track.sprites.size(); ++i) {
-    track.keys.push_back({static_cast<float>(i) * secondsEach, static_cast<float>(i)});
-  }
-  return track;
-}
-
 float ClipTrack::ValueAt(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
   if (next == keys.begin()) return keys.at(0).value;

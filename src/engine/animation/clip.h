@@ -28,8 +28,6 @@ struct ClipTrack {
   std::vector<Keyframe> keys;
   std::vector<Sprite> sprites = {};
 
-  /// Shows the sprites in turn, each for that long.
-  static ClipTrack Flipbook(std::string path, std::vector<Sprite> sprites, float secondsEach);
   float ValueAt(float time) const;
 };
 

@@ -66,7 +66,6 @@ class CuePlayer {
   void SetCueName(std::string cue) { _cue = std::move(cue); }
   void SetCue(std::string sheet, std::string cue);
 
-  float Volume() const { return _volume; }
   /// From 0 to 1. It also applies to what is playing.
   void SetVolume(float volume);
   /// Makes later plays loop. A cue that its sheet marks as a loop always does.
@@ -140,7 +139,6 @@ class Audio : public System {
   void AddCueSheet(const std::string& name, const Archive& archive, const std::string& entry);
   /// Sounds of the sheet that are playing go on. An unknown name is ignored.
   void RemoveCueSheet(const std::string& name) { _sheets.erase(name); }
-  bool HasCueSheet(const std::string& name) const { return _sheets.contains(name); }
   /// The length of a cue, or 0 if there is no such cue.
   int CueLengthMs(const std::string& sheet, const std::string& cue) const;
 

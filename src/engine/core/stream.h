@@ -101,15 +101,6 @@ class Observable {
     });
   }
 
-  template <class F>
-  Observable TakeWhile(F test) const {
-    return Pipe([test = std::move(test), over = false](const T& value, const Sink<T>& out) mutable {
-      if (over) return;
-      over = !detail::CallWith(test, value);
-      over ? out.done() : out.next(value);
-    });
-  }
-
   Observable DistinctUntilChanged() const {
     return Where([last = std::optional<T>()](const T& value) mutable { return std::exchange(last, value) != value; });
   }

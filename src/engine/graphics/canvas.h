@@ -25,7 +25,6 @@ class Canvas : public Component {
 
   /// The canvas is at least this large in its own units, and grows along one axis to take the screen's shape.
   /// 1136 by 640 at first.
-  Vec2 ReferenceSize() const { return _referenceSize; }
   Canvas& SetReferenceSize(Vec2 size);
 
  protected:

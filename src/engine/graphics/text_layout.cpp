@@ -1,9 +1,9 @@
 #include "engine/graphics/text_layout.h"
 
-#include <bit>
 #include <charconv>
 
 #include "engine/core/app.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -96,24 +96,6 @@ std::size_t FillLine(Letters letters, float spacing, float width) {
 }
 
 }  // namespace
-
-char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<std::uint8_t>(text.front());
-  const std::size_t length = std::countl_one(lead);
-  text.remove_prefix(1);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return U'\uFFFD';
-
-  char32_t character = lead & 0x7F >> length;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return U'\uFFFD';
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-  return character < Smallest[length] || character > 0x10FFFF || isSurrogate ? U'\uFFFD' : character;
-}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   constexpr char32_t FirstIdeographic = 0x2E80;

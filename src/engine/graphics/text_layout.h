@@ -9,9 +9,6 @@
 
 namespace engine {
 
-/// Removes the first character from a text that is not empty. A byte that is not valid UTF-8 reads as U+FFFD.
-char32_t TakeCharacter(std::string_view& text);
-
 /// Whether a line may end between the two characters: at spaces and within Japanese, but never so that a line starts
 /// with closing punctuation or a small kana, or ends with an opening bracket.
 bool CanBreakBetween(char32_t before, char32_t after);

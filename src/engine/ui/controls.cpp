@@ -22,12 +22,8 @@ void Selectable::ShowPressed(bool pressed) {
 }
 
 Button& Button::AddListener(Action listener) {
-  if (listener) _listeners.push_back(_clicked.Subscribe(*this, std::move(listener)));
+  if (listener) _clicked.Subscribe(*this, std::move(listener));
   return *this;
-}
-
-void Button::RemoveAllListeners() {
-  for (const Handle& listener : std::exchange(_listeners, {})) listener.Stop();
 }
 
 void Button::Click() { _clicked.OnNext(); }
@@ -36,18 +32,15 @@ void Button::OnPointerClick(const PointerEvent&) {
   if (TakesPresses()) Click();
 }
 
-void Toggle::SetOn(bool on) { Set(on, true); }
-void Toggle::SetOnWithoutNotify(bool on) { Set(on, false); }
-
-void Toggle::Set(bool on, bool notify) {
+void Toggle::SetOn(bool on) {
   if (on == IsOn()) return;
   _on.SetValue(on);
   if (const ToggleGroup* group = GetNode().GetInParents<ToggleGroup>(); group && on) {
     for (Toggle* other : group->GetNode().GetAllInChildren<Toggle>(true)) {
-      if (other != this && other->GetNode().GetInParents<ToggleGroup>() == group) other->Set(false, notify);
+      if (other != this && other->GetNode().GetInParents<ToggleGroup>() == group) other->SetOn(false);
     }
   }
-  if (notify) _changed.OnNext(on);
+  _changed.OnNext(on);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

@@ -42,7 +42,6 @@ class Button : public Selectable {
   const Observable<>& OnClick() const { return _clicked; }
   /// Adds a listener for as long as the button lives. Listeners run in the order in which they were added.
   Button& AddListener(Action listener);
-  void RemoveAllListeners();
   /// Runs the listeners as a tap would, whatever the button's state.
   void Click();
 
@@ -50,7 +49,6 @@ class Button : public Selectable {
 
  private:
   Subject<> _clicked;
-  std::vector<Handle> _listeners;
 };
 
 /// Flips when tapped. Toggles that share a `ToggleGroup` above them work as radio buttons.
@@ -58,8 +56,6 @@ class Toggle : public Selectable {
  public:
   bool IsOn() const { return _on.Value(); }
   void SetOn(bool on);
-  /// Changes the value, and so `Value`, without raising `OnValueChanged`.
-  void SetOnWithoutNotify(bool on);
   /// For the look: the present value at once, then every change.
   const Observable<bool>& Value() const { return _on; }
   const Observable<bool>& OnValueChanged() const { return _changed; }
@@ -67,8 +63,6 @@ class Toggle : public Selectable {
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
-  void Set(bool on, bool notify);
-
   ReactiveProperty<bool> _on;
   Subject<bool> _changed;
 };
@@ -108,7 +102,6 @@ class InputField : public Selectable {
   void SetText(std::string text);
   const Observable<std::string>& OnValueChanged() const { return _changed; }
   const Observable<std::string>& OnEndEdit() const { return _editEnded; }
-  bool IsFocused() const { return _focused; }
 
   void OnPointerClick(const PointerEvent& event) override;
 

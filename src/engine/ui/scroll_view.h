@@ -25,7 +25,6 @@ class ScrollView : public Component, public DragHandler {
   /// Content units a second.
   Vec2 Velocity() const { return _velocity; }
   void SetVelocity(Vec2 velocity) { _velocity = velocity; }
-  bool IsDragging() const { return _dragging; }
 
   /// 0 with the content's left or bottom edge in view, 1 with its right or top edge.
   Vec2 NormalizedPosition() const;

@@ -5,6 +5,7 @@
 #include <litehtml/el_anchor.h>
 
 #include "engine/core/app.h"
+#include "engine/core/utf8.h"
 #include "engine/graphics/text_layout.h"
 #include "engine/web/address.h"
 

@@ -6,7 +6,7 @@
 
 namespace KELMO_APP::Scene::BinaryTreeMelodySelect {
 
-/// The stages of one difficulty, as a tree of panels that grows to the right. A first tap centres a stage, and a second
+/// Lays out one difficulty's stage panels, branching from left to right. A first tap centres a stage, and a second
 /// opens it.
 class BinaryTreeItemHandler : public Component {
  public:

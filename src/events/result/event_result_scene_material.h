@@ -23,7 +23,7 @@ class EventResultSceneMaterial : public SceneMaterialBase {
  private:
   void OnStart() override { Start(Perform()); }
 
-  /// Reports the play until the server answers, or the player gives the points up.
+  /// Reports the play, retrying for as long as the player still wants the points.
   Task<> SendEventResult();
   Task<> Initialize(bool isHiScore);
   Task<> Perform();

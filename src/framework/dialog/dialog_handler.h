@@ -132,7 +132,7 @@ struct SystemTextParameter : MutableButtonParameterBase {
   std::string message;
 };
 
-/// A message and a row of buttons, in the darker look of system messages.
+/// The text dialog's darker twin, for system messages.
 class SystemTextDialog : public MutableButtonDialogBase<SystemTextParameter> {
  public:
   static SystemTextDialog& Build(Node& node);

@@ -14,7 +14,7 @@ class ApplicationScreen {
   Vec2 GameSize() const { return _gameSize; }
   Vec2 Size() const { return _size; }
   bool IsRatioExpected() const { return _magnification.x == _magnification.y; }
-  /// The device is at least as wide as the design.
+  /// False on screens that are squarer than the design.
   bool IsHorizontal() const { return _magnification.x >= _magnification.y; }
   /// Logical units a pixel.
   Vec2 Ratio() const;

@@ -33,7 +33,7 @@ class FlickValue : public Component {
   FlickTuning _tuning;
 };
 
-/// The scroll view of a recycling list that always comes to rest with a whole item at its origin. The list is endless
+/// The scroll view of a recycling list that snaps, so that it never stops between two items. The list is endless
 /// when the movement is `Unrestricted`.
 class FixedFlickScrollRect : public ScrollRectExtension {
  public:
@@ -97,7 +97,7 @@ class FixedFlickScrollRect : public ScrollRectExtension {
 };
 
 /// Sits beside the `InfiniteScroll` of a fixed-flick list, turns its raw item numbers into indexes of the screen's
-/// content, and hands each refilled view to the screen.
+/// content, and lets the screen fill the views that are recycled.
 class FixedFlickScrollController : public Component, public IInfiniteScrollSetup {
  public:
   using UpdateItemHandler = std::function<void(int index, int actualIndex, Node& view)>;

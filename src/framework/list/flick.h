@@ -19,7 +19,7 @@ class Flick : public Component {
   /// The canvas whose units the swipe is measured in; the 16:9 logical screen without one.
   void SetCanvas(Ref<Node> canvas) { _canvas = std::move(canvas); }
 
-  /// +1 for a swipe to the right and -1 for one to the left, at most once a touch.
+  /// The direction of a swipe (left is -1, right is +1), at most once a touch.
   const Observable<int>& FlickObservable() const { return _flickSubject; }
 
  private:

@@ -20,7 +20,7 @@ class IInfiniteScrollSetup {
 };
 
 /// A recycling list on the content node of a scroll view: a few views in a line, of which the one that leaves at one
-/// end comes back at the other under a new item number. Item numbers are raw: they run below 0 and have no end.
+/// end comes back at the other under a new item number. The numbers are not wrapped, and may be negative.
 class InfiniteScroll : public Component {
  public:
   enum class Direction { Vertical, Horizontal };
@@ -53,7 +53,7 @@ class InfiniteScroll : public Component {
   float AnchoredPosition() const;
   void SetAnchoredPosition(float position);
 
-  /// Raised whenever a view is given a new item number.
+  /// Tells which view now stands for which item.
   const Observable<ItemUpdateEvent>& OnUpdateItem() const { return _onUpdateItem; }
   /// Raises `OnUpdateItem` for every view, so that each is refilled in place.
   void ResetItem();
@@ -84,7 +84,7 @@ class InfiniteScroll : public Component {
   mutable std::optional<float> _itemScale;
 };
 
-/// A scroll view that turns a drag which never really moved it back into a tap on the control where it began.
+/// Forgives a shaky finger: when a drag hardly scrolls, the control that was pressed still gets its tap.
 class ScrollRectExtension : public ScrollView {
  public:
   /// Whether the present press has moved the list faster than a wobbling finger would.

@@ -18,7 +18,7 @@ class SelectItemSubscriberBase : public Component {
 
 using SelectItemSubscribers = std::span<const Ref<SelectItemSubscriberBase>>;
 
-/// A vertical recycling list whose items may differ in size. It bends like the rim of a wheel, and its centre item is
+/// A vertical recycling list whose items may differ in size. They are set along an arc, and the centre item is
 /// drawn above the others. It needs at least five views, each with its pivot at half its height.
 class SelectItemInfiniteScroll : public InfiniteScroll {
  public:

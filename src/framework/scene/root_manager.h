@@ -7,7 +7,7 @@
 
 namespace KELMO_APP::Scene::Base {
 
-/// A change of scene that was asked for while a scene was still being built.
+/// A transition that has to wait for `Materialize` to end.
 struct MaterializingParameter {
   SceneCategory scene;
   SceneParameters parameters;
@@ -40,7 +40,7 @@ class RootManager : public SingletonComponent<RootManager> {
   static RootManager& Build(Node& node);
   void AddScene(SceneCategory scene, Template<SceneControllerBase> controller);
 
-  /// Ignored while the loading screen is up. A fade time of -1 is the loading screen's own.
+  /// Does nothing when the loading screen already shows. A fade time of -1 is the loading screen's own.
   void SceneTransition(SceneCategory scene, float fadeSeconds, SceneParameters parameters = {});
   void SceneTransitionForDefaultTime(SceneCategory scene, SceneParameters parameters = {});
   /// For a scene that is still being built: it is left unseen once its `Materialize` has ended. The last call wins.
@@ -56,7 +56,7 @@ class RootManager : public SingletonComponent<RootManager> {
   SceneCategory FocusScene() const { return _focusScene; }
   void SetFocusScene(SceneCategory scene) { _focusScene = scene; }
   bool IsFocusEvent() const { return _focusScene == SceneCategory::BinaryTreeMelodySelect; }
-  /// From `ErrorSceneTransition` until the next scene starts loading.
+  /// Set by `ErrorSceneTransition`; the next load clears it.
   bool IsProcessErrorHandling() const { return _isProcessErrorHandling; }
   void SetProcessErrorHandling(bool handling) { _isProcessErrorHandling = handling; }
   bool IsLoadingScreenUp() const { return _loadingScreenSwitcher->IsDone(); }

@@ -37,7 +37,7 @@ class SceneMaterialBase : public Component {
   SceneParameters _parameters;
 };
 
-/// Knows which scene it is and where its material lies, and holds that material.
+/// The lasting half of a scene: it loads and holds the scene's material.
 class SceneControllerBase : public Component {
  public:
   static constexpr const char* SceneMaterialDirectoryName = "Scene";

@@ -31,7 +31,7 @@ enum class SceneCategory {
 /// The member's own name.
 std::string_view ToString(SceneCategory scene);
 
-/// What the platform may push into the running scene. Any value above `None` travels as a bare number.
+/// A message from the platform to the current scene. Only `None` has a name; the others are plain numbers.
 enum class NoticeCommand { None };
 
 }  // namespace KELMO_APP::Scene::Base

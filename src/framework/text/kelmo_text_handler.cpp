@@ -1,21 +1,11 @@
 #include "framework/text/kelmo_text_handler.h"
 
+#include "engine/core/utf8.h"
+
 namespace KELMO_APP::UI {
 namespace {
 
 constexpr std::string_view FullWidthBlank = "\u3000";
-
-/// Takes the bytes of the first character off a UTF-8 text.
-std::string_view TakeCharacter(std::string_view& text) {
-  std::size_t length = 1;
-  while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
-  return std::exchange(text, text.substr(length)).substr(0, length);
-}
-
-/// Every kanji that counts takes three bytes, so any other length may read as 0.
-char32_t CodeOf(std::string_view bytes) {
-  return bytes.size() == 3 ? (bytes[0] & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F) : 0;
-}
 
 template <class Interpretar>
 Interpretar& AddLayer(Node& parent, const TextStyle& style) {
@@ -50,13 +40,15 @@ void KelmoShaderTextObserver::ShaderReflect() const {
 void TextInterpretarBase::Interpret(std::string_view message, float fontSize) {
   std::string layer;
   while (!message.empty()) {
-    const std::string_view character = TakeCharacter(message);
+    const std::string_view rest = message;
+    const char32_t code = TakeCharacter(message);
+    const std::string_view character = rest.substr(0, rest.size() - message.size());
     if (character == "\n") {
       layer += character;
     } else if (character.size() == 1) {
       layer += character != " " && IsCopyHalfWidthCharacter() ? character : HalfWidthBlankCharacter;
     } else {
-      layer += IsCopyDoubleByteCharacter(CodeOf(character)) ? character : FullWidthBlank;
+      layer += IsCopyDoubleByteCharacter(code) ? character : FullWidthBlank;
     }
   }
   GetText().SetText(layer).SetFontSize(fontSize);

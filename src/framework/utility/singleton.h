@@ -6,13 +6,13 @@
 
 namespace KELMO_APP::Common::Utility::Singleton {
 
-/// The base of a plain service that is made on first use and kept for the whole run.
+/// The base of a service without a node. The `App` creates it lazily and owns it.
 template <class T>
 class SingletonObject : public Object {
  public:
   static T& Instance() { return App::Get<T>(); }
 
-  /// Drops the instance, so that the next `Instance` makes a new one.
+  /// Drops the instance; a later `Instance` starts afresh.
   static void Destroy() { App::Forget<T>(); }
 };
 

@@ -4,7 +4,7 @@
 
 namespace KELMO_APP::Scene::PointPrizeExchange {
 
-/// Shows one of an event's web pages. It can be closed only while the page is usable, or has failed to load.
+/// Shows one of an event's web pages. Closing has to wait until loading has succeeded or failed.
 class EventWebViewWindow : public PageWindowBase {
  public:
   enum class WebViewType { Help, PrizeList };

@@ -33,7 +33,7 @@ class AdmobReader : public SingletonComponent<AdmobReader> {
   bool IsInterstitialLoading() const { return _admobHandler.IsInterstitialLoading(); }
   bool IsReadyAdvertisementInterstitial() const;
   void ShowInterstitial(Action onOpen = {}, Action onClose = {});
-  /// Whether the interstitial shown last has closed, or did not open in time.
+  /// Whether the latest interstitial is over; one that timed out counts too.
   bool IsInterstitialClose() const { return _admobHandler.IsInterstitialClose(); }
   void DestroyAd() { _admobHandler.CloseAdmobInterstitialAdvertisement(); }
 

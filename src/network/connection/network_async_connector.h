@@ -5,7 +5,7 @@
 
 namespace KELMO_APP::Network {
 
-/// A second queue, for requests that must never interrupt the player: no overlay, no input lock, no dialogs.
+/// A second queue that works in the background: it shows nothing and leaves input alone.
 ///
 /// A callback receives every answer, whatever its code, and never null. Offline, requests are dropped; a failure drops
 /// all that are queued.

@@ -48,7 +48,7 @@ class TimingSettingUI : public MelodyPlay::MelodyPlayUIBase {
   void SetHitResultParameter(int input, const kelmocore::HitResultParameter& result) override;
 };
 
-/// Loops a plain beat while the player drums along and moves the timing offset, which closing stores. Its one
+/// Lets the player tune the timing offset against a plain looping beat; closing stores the offset. Its one
 /// parameter is the options list's scroll position, which it hands back.
 class TimingSettingSceneMaterial : public SceneMaterialBase {
  public:

@@ -65,7 +65,7 @@ class MelodyPlayPause : public Component {
   void ShowPauseWindow();
   void ClosePauseWindow(bool isCount);
 
-  /// True when the menu opens, false when the play goes on.
+  /// Emits true on pausing and false on resuming.
   const Observable<bool>& IsPauseObservable() const { return _isPauseSubject; }
   // These two come once the screen has faded out.
   const Observable<>& RestartButtonObservable() const { return _restartButtonSubject; }

@@ -7,7 +7,7 @@
 
 namespace KELMO_APP::Scene::StampMelodyListV6 {
 
-/// The screen on which the player picks the reward song of a full stamp card, or just listens to the rewards. Its
+/// Lists the stamp card's reward songs, to choose one once a page is full or else only to listen to them. Its
 /// parameter is an `OpenOrder`.
 class StampMelodyListV6SceneMaterial : public SelectSceneMaterialBase<StampPanelsScroller> {
  public:

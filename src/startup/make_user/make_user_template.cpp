@@ -1,4 +1,5 @@
 #include "common/header/scene_header_parts.h"
+#include "engine/core/utf8.h"
 #include "framework/list/flick.h"
 #include "framework/sound/sound_player.h"
 #include "startup/make_user/make_user_scene_material.h"

@@ -1,19 +1,10 @@
 #include "startup/make_user/name_panel_handler.h"
 
 #include "data/user/user_information.h"
+#include "engine/core/utf8.h"
 #include "framework/sound/sound_player.h"
 
 namespace KELMO_APP::Scene::MakeUser {
-
-std::vector<std::string_view> SplitCharacters(std::string_view text) {
-  const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
-  std::vector<std::string_view> characters;
-  while (!text.empty()) {
-    characters.emplace_back(text.begin(), std::find_if_not(text.begin() + 1, text.end(), isContinuation));
-    text.remove_prefix(characters.back().size());
-  }
-  return characters;
-}
 
 void NamePanelHandler::OnCreate() {
   const UserProperty& user = UserInformation::Property();

@@ -22,7 +22,4 @@ class NamePanelHandler : public Component {
   std::size_t _index = 0;
 };
 
-/// The characters of a UTF-8 text.
-std::vector<std::string_view> SplitCharacters(std::string_view text);
-
 }  // namespace KELMO_APP::Scene::MakeUser

@@ -14,7 +14,7 @@ namespace pack {
 namespace {
 
 constexpr int AuditionMs = 15000;
-/// The part is laid out for the 1136-wide stage.
+/// Marks art that spans the full 1136 units.
 constexpr int WideStageFlag = 4;
 
 constexpr Description::Choice Genres[] = {{"pop", 0},      {"anime", 1}, {"variety", 2},  {"classic", 3},

@@ -11,17 +11,6 @@
 
 namespace pack {
 
-Scratch::Scratch() {
-  std::string pattern = fs::temp_directory_path() / "kelmo-pack-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-  _folder = pattern;
-}
-
-Scratch::~Scratch() {
-  std::error_code ignored;
-  fs::remove_all(_folder, ignored);
-}
-
 std::string RunTool(std::vector<std::string> command) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());

@@ -3,22 +3,9 @@
 #include <functional>
 
 #include "pack/frame/files.h"
+#include "pack/frame/scratch.h"
 
 namespace pack {
-
-/// A temporary folder that is removed with this object.
-class Scratch {
- public:
-  Scratch();
-  ~Scratch();
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  std::string operator/(std::string_view name) const { return _folder / name; }
-
- private:
-  fs::path _folder;
-};
 
 /// Runs a program, with no shell between, and returns what it printed. Throws that text if the program fails.
 std::string RunTool(std::vector<std::string> command);

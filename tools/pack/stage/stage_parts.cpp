@@ -16,7 +16,7 @@ namespace {
 
 const std::map<std::string, int> PartTypes{{"dancer", 0}, {"chibi", 1}, {"bg", 2},
                                            {"donbg", 3},  {"fever", 4}, {"result", 6}};
-/// The part is laid out for the 1136-wide stage.
+/// Marks art that spans the full 1136 units.
 constexpr unsigned WideStageFlag = 4;
 
 /// A line of parts.txt.

@@ -169,7 +169,7 @@ class PostRequestBase : public RequestBase<TResponse> {
   Form _form;
 };
 
-/// What a request's answer is handed to. It receives null when the request was skipped for want of a connection.
+/// What a request's answer is handed to. Null means that the game was offline and skipped the request.
 template <class TRequest>
 using ResponseCallback = std::function<void(const typename TRequest::Response*)>;
 
