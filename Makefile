@@ -40,8 +40,8 @@ fuzz: build/release/build.ninja build/fuzz/build.ninja
 
 lint: check-format build/dev/build.ninja
 	tools/scripts/check-includes.sh
-	cmake --build --preset dev
-	run-clang-tidy-19 -quiet -j $(JOBS) -p build/dev '/(src|server|tools)/.*\.cpp$$'
+	cmake --build --preset dev --target standard_headers engine_headers
+	find src server tools -name '*.cpp' | xargs -n 1 -P $(JOBS) clang-tidy-19 --quiet -p build/dev
 
 format: packages
 	@clang-format-19 -i $(SOURCES)

@@ -18,8 +18,8 @@ class SelectItemSubscriberBase : public Component {
 
 using SelectItemSubscribers = std::span<const Ref<SelectItemSubscriberBase>>;
 
-/// A vertical recycling list whose items may differ in size. They are set along an arc, and the centre item is
-/// drawn above the others. It needs at least five views, each with its pivot at half its height.
+/// A vertical recycling list whose items may differ in size. They are set along an arc, with the middle one
+/// in front. It needs at least five views, each with its pivot at half its height.
 class SelectItemInfiniteScroll : public InfiniteScroll {
  public:
   /// The length of each of the two phases of a slide.
