@@ -1,7 +1,7 @@
 #include "common/hand_over/melody_play_scene_transition_process_handler.h"
 
 #include "framework/dialog/dialog_handler.h"
-#include "framework/input/input_layers.h"
+#include "framework/input/input_lock.h"
 
 namespace KELMO_APP::Scene::Common::MelodySelect {
 namespace {
@@ -9,20 +9,11 @@ namespace {
 constexpr double VoiceSeconds = 2;
 constexpr double TimeoutSeconds = 30;
 
-/// Blocks the UI layer for as long as it lives, so that a scene that goes in mid-load leaves no block behind.
-struct InputBlock {
-  InputBlock() { CanvasGroupRegistersWatcher::Instance().SetInputActive(false, AttributeFlag::UI); }
-  InputBlock(const InputBlock&) = delete;
-  ~InputBlock() {
-    if (auto* watcher = CanvasGroupRegistersWatcher::Find()) watcher->SetInputActive(true, AttributeFlag::UI);
-  }
-};
-
 }  // namespace
 
 auto MelodyPlaySceneTransitionProcessHandler::MelodyPlaySceneTransitionProcessAsync() -> Task<LoadedMelody> {
   {
-    const InputBlock block;
+    const InputLock lock;
     co_await WhenAll(WaitSoundEffectAsync(), LoadCPKAsync());
   }
   if (!_loaded.record) DialogHandler::ShowOKDialog("システムエラーが発生しました。");

@@ -6,6 +6,7 @@
 #include "events/adverts/ad_point_utility.h"
 #include "events/map/stage_rules.h"
 #include "framework/dialog/dialog_handler.h"
+#include "framework/input/input_lock.h"
 #include "network/adverts/admob_reader.h"
 #include "network/analytics/firebase_analytics_handler.h"
 #include "network/api/event/event_requests.h"
@@ -16,15 +17,6 @@ namespace {
 
 using namespace EventResult::AdPoint;
 using enum FirebaseAnalyticsDefine::CollaboEventType;
-
-/// Keeps the map from taking input for as long as it lives.
-class InputLock : public Object {
- public:
-  InputLock() { CanvasGroupRegistersWatcher::Instance().SetHeld(*this, AttributeFlag::UI); }
-  ~InputLock() override {
-    if (auto* watcher = CanvasGroupRegistersWatcher::Find()) watcher->SetHeld(*this, AttributeFlag::None);
-  }
-};
 
 void ShowFailure(std::optional<int> code, const char* message) {
   if (code == KelmoEventCommonConstant::EventOverCode) return ShowEventPeriodDialog();
