@@ -116,6 +116,22 @@ TEST_F(Hub, AChoiceCountsOnlyOnceConfirmed) {
   EXPECT_EQ(std::tie(Setting()._costumeId, Setting()._kelmoSkinId), std::tuple("101", ""));
 }
 
+// Putting on a received costume saves at once; choosing the old one again must then be saved too.
+TEST_F(Hub, AChoiceThatUndoesAReceivedCostumeIsSaved) {
+  InstallPrize(Fox);
+  Setting()._costumeId = "102";
+  OpenPrizesWon({Rabbit});
+  Receive("月見うさぎ", "はい");
+  Back();
+  driver.Tap("きせかえ");
+  driver.Tap("きつねのお面");
+  driver.Tap("決定");
+  driver.WaitControl("タイマー");
+  Leave();
+  Relaunch();
+  EXPECT_EQ(Setting()._costumeId, "102");
+}
+
 TEST_F(Hub, AWallpaperLandsInTheGalleryAndASongAmongThePlayers) {
   OpenPrizesWon({Wallpaper, Song});
   driver.Requests();

@@ -8,8 +8,10 @@
 
 namespace KELMO_APP::Scene::Common {
 
+SaveUpdateCheckerBase::SaveUpdateCheckerBase() : _writeCount(SaveData::Instance().WriteCount()) {}
+
 void SaveUpdateCheckerBase::SaveIfUpdated() const {
-  if (IsUpdate()) SaveData::Instance().Save();
+  if (IsUpdate() || SaveData::Instance().WriteCount() != _writeCount) SaveData::Instance().Save();
 }
 
 Task<> OwnedPrizes::LoadAndUnequipMissing() {

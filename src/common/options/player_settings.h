@@ -7,9 +7,15 @@ namespace KELMO_APP::Scene::Common {
 /// A snapshot of the settings that a screen edits, so that it saves on leaving only when they changed.
 class SaveUpdateCheckerBase {
  public:
+  SaveUpdateCheckerBase();
   virtual ~SaveUpdateCheckerBase() = default;
   virtual bool IsUpdate() const = 0;
+  /// Also saves when the record was written meanwhile, since that write may hold a setting the screen changed again
+  /// later, back to its snapshot.
   void SaveIfUpdated() const;
+
+ private:
+  int _writeCount;
 };
 
 /// Steps that the screens which show the player's prizes have in common.

@@ -68,6 +68,7 @@ void SaveData::Save(bool isCreateBackup) {
   Bytes bytes = Seal(UserInformation::Instance());
   for (std::size_t i = 0; i < VersionNumberLength; ++i) bytes.push_back((NowSaveVersion >> (8 * i)) & 0xFF);
   Storage::Current().Write(SaveFilePath(), bytes);
+  ++_writeCount;
   _version = NowSaveVersion;
   _isFileDamaged = false;
   if (isCreateBackup) Backup();

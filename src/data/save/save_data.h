@@ -14,6 +14,8 @@ class SaveData : public SingletonObject<SaveData> {
 
   /// Writes the record, and refreshes the backup if asked. A failed write is thrown and leaves the old file whole.
   void Save(bool isCreateBackup = false);
+  /// How many times the record was written since the game started.
+  int WriteCount() const { return _writeCount; }
 
   /// The load at start-up: the record, then the side files but for "Cache.bin", then the upgrade of an older file. If
   /// the file is damaged the player is led through its recovery. Without a file it does nothing.
@@ -44,6 +46,7 @@ class SaveData : public SingletonObject<SaveData> {
 
   std::uint32_t _version = 0;
   bool _isFileDamaged = false;  // Then it must not become the backup.
+  int _writeCount = 0;
 };
 
 }  // namespace KELMO_APP::Environment
