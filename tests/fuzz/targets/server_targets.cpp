@@ -3,12 +3,29 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "tests/fuzz/targets/harness.h"
 #include "tests/fuzz/targets/session.h"
 #include "tests/fuzz/targets/target.h"
 
 namespace fuzz {
 namespace {
+
+/// The error of a connection that the fuzzer's own timer signal may interrupt, which leaves it going on alone.
+int Connect(int connection, const sockaddr_in& address) {
+  if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return 0;
+  if (errno != EINTR) return errno;
+  pollfd ready{.fd = connection, .events = POLLOUT};
+  while (poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return errno;
+  }
+  int error = 0;
+  socklen_t size = sizeof error;
+  getsockopt(connection, SOL_SOCKET, SO_ERROR, &error, &size);
+  return error;
+}
 
 void CheckServerDidNotFail(std::string_view answer) {
   Check(answer.find(R"("error_message":"the server failed")") == std::string_view::npos,
@@ -79,7 +96,10 @@ class HttpTarget : public Target {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(_server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    Check(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "the server listens");
+    if (const int error = Connect(connection, address); error != 0) {
+      close(connection);
+      throw std::system_error(error, std::generic_category(), "the listening server cannot be reached");
+    }
     send(connection, request.data(), request.size(), MSG_NOSIGNAL);
     // The server does not answer a connection that is half closed, but it would wait long for the rest of a request.
     pollfd answer{.fd = connection, .events = POLLIN};
