@@ -1,4 +1,5 @@
 #include "data/save/side_files.h"
+#include "events/adverts/event_show_ad.h"
 #include "platform/storage.h"
 #include "tests/events/event_test.h"
 
@@ -10,6 +11,11 @@ using testing::Not;
 
 class StageMap : public EventTest {
  protected:
+  /// The button takes one tap in five seconds.
+  void TapAdvert() {
+    driver.Seconds(Scene::BinaryTreeMelodySelect::ShowAd::EventShowAd::ButtonLock);
+    driver.Tap("Advert");
+  }
   Vec2 CentreOf(const std::string& stage) { return driver.WaitControl(stage).rect.Center(); }
   static int StoredVersion() { return UserEventInformation::Property().GetEventPlayerStatus("tsukimi2")->_updateTime; }
   void ExpectToLeaveWith(const std::string& message) {
@@ -138,11 +144,16 @@ TEST_F(StageMap, AdvertsPayUpToTheDailyLimitAndThenTheBonus) {
   GivePoints(0);
   OpenMap();
   driver.Tap("Advert");
+  Answer("いいえ");
+  driver.Tap("Advert");
+  driver.Frames(10);
+  EXPECT_FALSE(driver.CanTap("はい")) << "a second tap within five seconds";
+  TapAdvert();
   driver.Tap("はい");
   driver.Tap("スキップ");
 
   for (const int total : {30, 90, 120}) {  // Every second one is special.
-    driver.Tap("Advert");
+    TapAdvert();
     driver.WaitControl("はい");
     EXPECT_FALSE(driver.CanTap("うけとる"));
     driver.Tap("はい");
@@ -152,11 +163,11 @@ TEST_F(StageMap, AdvertsPayUpToTheDailyLimitAndThenTheBonus) {
     Answer("ＯＫ");
   }
 
-  driver.Tap("Advert");
+  TapAdvert();
   driver.Tap("はい");
   driver.WaitText("1日に可能な広告表示回数を");
   Answer("ＯＫ");
-  driver.Tap("Advert");
+  TapAdvert();
   driver.Tap("うけとる");
   driver.WaitText("広告視聴ポイント獲得！");
   Answer("ＯＫ");
@@ -175,7 +186,7 @@ TEST_F(StageMap, AnAdvertWarnsOnlyPastTheCapAndOneThatNeverLoadsGivesTheMapBack)
   Answer("ＯＫ");
 
   ++PlayerStatusOf(eventId).Point;
-  driver.Tap("Advert");
+  TapAdvert();
   driver.Tap("はい");
   driver.WaitText("獲得上限を超えたポイントは");
   Answer("いいえ");

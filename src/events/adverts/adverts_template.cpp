@@ -7,7 +7,8 @@ EventShowAd& EventShowAd::Build(Kit::Parent parent, Box box) {
   Button& button = Kit::MenuButton(parent, "", "movie", box);
   button.GetNode().SetName("Advert");
   auto& showAd = button.GetNode().Add<EventShowAd>();
-  showAd._showAdButton = button.AddListener([&showAd] { showAd.OnClickSeeAds(); });
+  showAd._showAdButton = button;
+  button.OnClick().ThrottleFirst(EventShowAd::ButtonLock).Subscribe(showAd, [&showAd] { showAd.OnClickSeeAds(); });
   return showAd;
 }
 

@@ -34,9 +34,8 @@ void EventShowAd::Initialize(std::string eventId, int adPoint, int special, int 
 }
 
 void EventShowAd::OnClickSeeAds() {
-  if (_routine.IsRunning()) return;
   SoundPlayer::PlayOK();
-  _routine = Start(ShowAdDialog());
+  Start(ShowAdDialog());
 }
 
 Task<> EventShowAd::ShowAdDialog() {

@@ -9,6 +9,8 @@ class EventShowAd : public Component {
  public:
   /// How many seconds an advert may take to load.
   static constexpr double ShowAdWaitTime = 5;
+  /// Seconds for which the button ignores another tap.
+  static constexpr double ButtonLock = 5;
   static constexpr const char* NotLoadedAdMessage =
       "広告の読み込みが完了していません。\n\nしばらく時間が経ってから\n再度表示してください。";
   static constexpr const char* NotRemainedAdMessage =
@@ -34,7 +36,6 @@ class EventShowAd : public Component {
   int _adPoint = 0;
   int _special = 0;
   int _bonus = 0;
-  Handle _routine;
 };
 
 }  // namespace KELMO_APP::Scene::BinaryTreeMelodySelect::ShowAd
