@@ -213,11 +213,19 @@ TEST_F(StageMap, OneDifficultyWithALockedRootAndNoTutorialStillShows) {
       "difficulty_num":1,"difficulty":[{"difficulty_id":0,"music":[{"stage_id":1,"stage_name":"ひとつだけ"}]}]}})"});
   driver.Server().Inject({.target = "event_status", .body = R"({"code":"0","entry":{}})"});
   Open(Map, {eventId, 1});
+  driver.WaitText("イベントのあそびかた");
+  EXPECT_FALSE(driver.CanTap("Previous") || driver.CanTap("Next")) << "a tutorial without pages";
+  driver.Tap("Close");
   OpenStage("ひとつだけ");
   driver.WaitText("未開放ステージ");
   EXPECT_FALSE(driver.HasText("クリア条件"));
   Answer("とじる");
-  EXPECT_FALSE(driver.CanTap("Help"));
+
+  driver.Tap("Help");
+  driver.WaitText("イベントのあそびかた");
+  driver.Seconds(1);  // The close button takes one tap a second.
+  driver.Tap("Close");
+  driver.Seconds(0.3);
   driver.Tap("Difficulty");
   driver.WaitControl("甘口");
   EXPECT_FALSE(driver.CanTap("辛口"));

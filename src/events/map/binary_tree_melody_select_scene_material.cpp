@@ -41,7 +41,6 @@ Task<> Material::Materialize() {
   const int difficulty = GetParameter(NoDifficulty);
   ChooseFirstDifficulty(difficulty);
   co_await _description->Initialize(_id, _eventData->TutorialUrl, _eventData->TutorialNumber);
-  _helpButton->GetNode().SetActive(_description->HasPages());
   if (!co_await LoadPictures(_eventData->UpdateTime)) co_return;
 
   co_await Initialize();

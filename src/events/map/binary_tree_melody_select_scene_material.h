@@ -55,7 +55,6 @@ class BinaryTreeMelodySelectSceneMaterial : public EventSceneMaterialBase {
   Ref<EventMelodyDownloader> _melodyDownloader;
   Ref<Blackout> _blackout;
   Ref<Tutorial::TutorialWindow> _description;
-  Ref<Button> _helpButton;
   Ref<Sound::EventSoundPlayer> _soundPlayer;
 
   std::shared_ptr<CollaboEventData> _eventData;

@@ -132,9 +132,8 @@ BinaryTreeMelodySelectSceneMaterial& BinaryTreeMelodySelectSceneMaterial::Build(
   trophy.AddListener([&scene] { scene.OnClickAllStageClear(); });
   scene._pointText = EventPointDisplay::Build(
       Kit::Group(controls, "Points", At(Anchor::TopRight, {-103, -9}, EventPointDisplay::Size)));
-  scene._helpButton =
-      Kit::IconButton(controls, "Help", "help", At(Anchor::TopRight, {-16, -7}, {76, 66}), Palette::Quiet)
-          .AddListener([&scene] { scene.OnClickHelp(); });
+  Kit::IconButton(controls, "Help", "help", At(Anchor::TopRight, {-16, -7}, {76, 66}), Palette::Quiet)
+      .AddListener([&scene] { scene.OnClickHelp(); });
   scene._showAd = ShowAd::EventShowAd::Build(controls, At(Anchor::BottomLeft, {106, 14}, {256, 76}));
   Kit::MenuButton(controls, "景品交換", "gift", At(Anchor::BottomRight, {-16, 14}, {230, 76})).AddListener([&scene] {
     scene.OnClickEventPrize();

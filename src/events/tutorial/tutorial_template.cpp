@@ -13,7 +13,9 @@ constexpr Vec2 PageSize{810, 424};
 TutorialSlider& TutorialSlider::Build(Node& node) {
   auto& slider = node.Add<TutorialSlider>();
   node.Add<RectMask>();
-  for (Ref<Image>& card : slider._cards) card = Kit::Group(node, "Card").AddChild("Picture").Add<Image>();
+  for (Ref<Image>& card : slider._cards) {
+    card = Kit::Group(node, "Card").AddChild("Picture").SetActive(false).Add<Image>();
+  }
   return slider;
 }
 

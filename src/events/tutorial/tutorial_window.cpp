@@ -36,6 +36,7 @@ void TutorialSlider::Show() {
 }
 
 void TutorialSlider::SetPage() {
+  if (!HasPage(_page)) return;
   for (int offset = -1; offset <= 1; ++offset) {
     Image& card = *_cards.at(Senter + offset);
     const int page = _page + offset;
@@ -57,13 +58,13 @@ Task<> TutorialSlider::Slide(int direction) {
 }
 
 Task<> TutorialWindow::Initialize(std::string id, std::string url, int count) {
-  count = std::clamp(count, 0, MostPages);
-  while (_toggles->ChildCount() < count) AddMarker();
+  if (_toggles->ChildCount() == 0) {
+    for (int page = 0; page < count; ++page) AddMarker();
+  }
   return _slider->Initialize(std::move(id), std::move(url), count);
 }
 
 void TutorialWindow::Show() {
-  if (!HasPages()) return;
   _root->SetActive(true);
   _slider->Show();
   ShowControls(true);

@@ -11,7 +11,8 @@ class TutorialSlider : public Component {
 
   static TutorialSlider& Build(Node& node);
 
-  /// Downloads the pictures unless they are cached; one that fails is left out.
+  /// Downloads the pictures unless they are cached; one that fails is left out. There are `count` pages however many
+  /// pictures arrive: those past the last picture show none.
   Task<> Initialize(std::string id, std::string url, int count);
   void Show();
   Task<> Slide(int direction);
@@ -35,14 +36,12 @@ class TutorialSlider : public Component {
 class TutorialWindow : public Component {
  public:
   static constexpr float ScaleTime = 0.1f;
-  /// As many as there is room to mark.
-  static constexpr int MostPages = 20;
 
   static TutorialWindow& Build(Node& node);
 
+  /// The page markers are made the first time only.
   Task<> Initialize(std::string id, std::string url, int count);
-  bool HasPages() const { return _slider->HasPage(0); }
-  /// Opens on the first page, if there is one.
+  /// Opens on the first page; an event without pages still gets the empty window, to close again.
   void Show();
 
  private:
