@@ -11,6 +11,12 @@ using testing::Not;
 
 class StageMap : public EventTest {
  protected:
+  /// A definition of one stage, with no tutorial and no version for its pictures, and a player with no progress in it.
+  void InjectSingleStage() {
+    driver.Server().Inject({.target = "event_data", .body = R"({"code":"0","entry":{"datetime":"29990101000000",
+        "difficulty_num":1,"difficulty":[{"difficulty_id":0,"music":[{"stage_id":1,"stage_name":"ひとつだけ"}]}]}})"});
+    driver.Server().Inject({.target = "event_status", .body = R"({"code":"0","entry":{}})"});
+  }
   /// The button takes one tap in five seconds.
   void TapAdvert() {
     driver.Seconds(Scene::BinaryTreeMelodySelect::ShowAd::EventShowAd::ButtonLock);
@@ -209,9 +215,7 @@ TEST_F(StageMap, ADefinitionThatIsNoTreeIsRefused) {
 }
 
 TEST_F(StageMap, OneDifficultyWithALockedRootAndNoTutorialStillShows) {
-  driver.Server().Inject({.target = "event_data", .body = R"({"code":"0","entry":{"datetime":"29990101000000",
-      "difficulty_num":1,"difficulty":[{"difficulty_id":0,"music":[{"stage_id":1,"stage_name":"ひとつだけ"}]}]}})"});
-  driver.Server().Inject({.target = "event_status", .body = R"({"code":"0","entry":{}})"});
+  InjectSingleStage();
   Open(Map, {eventId, 1});
   driver.WaitText("イベントのあそびかた");
   EXPECT_FALSE(driver.CanTap("Previous") || driver.CanTap("Next")) << "a tutorial without pages";
@@ -229,6 +233,17 @@ TEST_F(StageMap, OneDifficultyWithALockedRootAndNoTutorialStillShows) {
   driver.Tap("Difficulty");
   driver.WaitControl("甘口");
   EXPECT_FALSE(driver.CanTap("辛口"));
+}
+
+TEST_F(StageMap, AFirstVisitFetchesThePicturesEvenWithoutTheirVersion) {
+  OpenMap();
+  UserEventInformation::Instance().RemoveCollaboEventPlayerStatus(eventId);
+  EventCacheData::Instance().Delete();
+  InjectSingleStage();
+  driver.Requests();
+  OpenMap();
+  EXPECT_THAT(driver.Requests(), Contains("event_archive_address"))
+      << "the archive on the device is not known to be seen";
 }
 
 TEST_F(StageMap, TheArchivesVersionIsStoredOnlyOnceItHasArrived) {

@@ -20,10 +20,12 @@ void EventSceneMaterialBase::SetUserInformation(const GetEventPlayerStatusEntry&
   SaveEventData::Instance().Save();
 }
 
-Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime) {
+int EventSceneMaterialBase::LastUpdateTime() const {
   const auto seen = UserEventInformation::Property().GetEventPlayerStatus(_id);
-  const int lastUpdateTime = seen ? seen->_updateTime : -1;
+  return seen ? seen->_updateTime : -1;
+}
 
+Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime, int lastUpdateTime) {
   auto& downloader = GetNode().Add<EventTextureDownloader>();
   co_await downloader.DownloadToAsync(_id, updateTime, lastUpdateTime);
   if (downloader.IsError()) {

@@ -30,9 +30,13 @@ class EventSceneMaterialBase : public SceneMaterialBase {
   bool IsEventPeriod(const std::string& dateTime) const;
   /// Records the visit and the player's progress, and saves.
   void SetUserInformation(const GetEventPlayerStatusEntry& status) const;
-  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than the one stored; 0
+  /// The version of the event's pictures that the player saw last, or -1 before the first visit. Read it before
+  /// `SetUserInformation`, which makes a record for a new event.
+  int LastUpdateTime() const;
+  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than `lastUpdateTime`; 0
   /// stands for unknown. After a failure it has told the player, who is on the way to song selection.
-  Task<bool> LoadPictures(int updateTime);
+  Task<bool> LoadPictures(int updateTime, int lastUpdateTime);
+  Task<bool> LoadPictures(int updateTime) { return LoadPictures(updateTime, LastUpdateTime()); }
   /// Its button leads to song selection.
   static Task<> ShowErrorDialog(std::string message);
 

@@ -36,12 +36,15 @@ std::vector<int> ClearedDifficulties(const std::string& eventId) {
 
 Task<> Material::Materialize() {
   _id = GetParameter<std::string>();
-  if (!co_await CreateEventData()) co_return;
+  const auto status = co_await CreateEventData();
+  if (!status) co_return;
 
+  co_await _description->Initialize(_id, _eventData->TutorialUrl, _eventData->TutorialNumber);
+  const int lastUpdateTime = LastUpdateTime();
+  SetUserInformation(*status);
   const int difficulty = GetParameter(NoDifficulty);
   ChooseFirstDifficulty(difficulty);
-  co_await _description->Initialize(_id, _eventData->TutorialUrl, _eventData->TutorialNumber);
-  if (!co_await LoadPictures(_eventData->UpdateTime)) co_return;
+  if (!co_await LoadPictures(_eventData->UpdateTime, lastUpdateTime)) co_return;
 
   co_await Initialize();
   if (difficulty >= 0) _description->Show();
@@ -52,21 +55,21 @@ Task<> Material::Cleanup() {
   co_return;
 }
 
-Task<bool> Material::CreateEventData() {
+Task<std::optional<GetEventPlayerStatusEntry>> Material::CreateEventData() {
   EventCacheData& cache = EventCacheData::Instance();
   const auto definition = cache.IsUpdate(_id) ? Order(GetEventDataRequest(_id)) : nullptr;
   const auto status = Order(GetEventPlayerStatusRequest(_id));
   co_await NetworkConnecter::Instance().Connecting();
   if (!*status || (definition && !*definition)) {
     co_await LeaveWithoutEvent();
-    co_return false;
+    co_return std::nullopt;
   }
 
   if (definition) {
     const auto event = std::make_shared<CollaboEventData>(_id, **definition, (*status)->difficulty);
     if (!IsWellFormed(*event, **definition)) {
       co_await ShowErrorDialog(KelmoEventCommonConstant::EventNetworkError);
-      co_return false;
+      co_return std::nullopt;
     }
     cache.Add(event);
   }
@@ -75,10 +78,9 @@ Task<bool> Material::CreateEventData() {
 
   if (IsEventPeriod(_eventData->DateTime)) {
     co_await ShowErrorDialog(KelmoEventCommonConstant::EventPeriod);
-    co_return false;
+    co_return std::nullopt;
   }
-  SetUserInformation(**status);
-  co_return true;
+  co_return *status;
 }
 
 Task<> Material::LeaveWithoutEvent() {

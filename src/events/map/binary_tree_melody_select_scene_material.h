@@ -30,8 +30,9 @@ class BinaryTreeMelodySelectSceneMaterial : public EventSceneMaterialBase {
   int SelectDifficulty() const;
   std::vector<Stage> SelectEventMusicData() const { return _eventData->GetDifficultyMusic(SelectDifficulty()); }
 
-  /// Fills `_eventData` and records the visit. False when the player is being sent back instead.
-  Task<bool> CreateEventData();
+  /// Fills `_eventData`, and gives the player's progress in the event. Nothing when the player is being sent back
+  /// instead.
+  Task<std::optional<GetEventPlayerStatusEntry>> CreateEventData();
   Task<> LeaveWithoutEvent();
   void ChooseFirstDifficulty(int index);
   void StoreDifficulty(int index);
