@@ -69,13 +69,7 @@ EventMelodyDetailsPanel& EventMelodyDetailsPanel::Build(Node& node, Sound::Event
   details._contentsPanel = DetailsContentsPanel::Build(window);
 
   Node& contents = details._contentsPanel->Contents();
-  details._stageName = Kit::Ribbon(contents, "", 460);
-  details._stageName->GetNode().Parent()->SetScale(1.25f);
-  Kit::Icon(contents, "music", At(Anchor::TopLeft, {44, -70}, {60, 60}), Palette::Teal);
-  details._melodyName =
-      Kit::Label(contents, "", At(Anchor::TopLeft, {116, -66}, {820, 68}), Type::Left(Type::Strong(50)));
-
-  Image& targets = Kit::Plate(contents, At(Anchor::TopLeft, {40, -148}, {700, 290}));
+  Image& targets = Kit::Plate(contents, At(Anchor::TopLeft, {40, -60}, {700, 320}));
   Node& rows = Kit::Column(targets, Fill({16, 52, 16, 10}), 4, Anchor::Center);
   Kit::Label(targets, "クリア条件", TopBand(44, 6), Type::Strong(30, Palette::Crimson));
   for (ClearTarget& row : details._clearTargets) {
@@ -84,7 +78,7 @@ EventMelodyDetailsPanel& EventMelodyDetailsPanel::Build(Node& node, Sound::Event
            Kit::Label(chip, "", Fill({330, 4, 24, 4}), Type::Right(Type::Strong(40, Palette::Crimson)))};
   }
 
-  Image& reward = Kit::Chip(contents, At(Anchor::TopLeft, {40, -450}, {930, 66}), Palette::Indigo);
+  Image& reward = Kit::Chip(contents, At(Anchor::TopLeft, {40, -418}, {930, 66}), Palette::Indigo);
   Kit::Icon(reward, "coin", At(Anchor::Left, {16, 0}, {48, 48}), Palette::Gold);
   Kit::Label(reward, "クリア時獲得ポイント", Fill({76, 4, 420, 4}), Type::Left(Type::Strong(32, Palette::Cream)));
   details._getPoint = Kit::Label(reward, "", Fill({520, 4, 28, 4}), Type::Right(Type::Strong(40, Palette::Gold)));

@@ -121,8 +121,6 @@ void EventMelodyDetailsPanel::Initialize(const KelmoMelodyAttribute& melody, Sta
   _data = std::move(stage);
   _soundPlayer->Play(melody);
   _difficultyPanel->SetDifficulty(melody, _data);
-  _stageName->SetText(_data->StageName);
-  _melodyName->SetText(melody.MainTitle.empty() ? melody.Title : melody.MainTitle);
 
   for (std::size_t index = 0; index < _clearTargets.size(); ++index) {
     const ClearTarget& row = _clearTargets[index];

@@ -87,8 +87,6 @@ class EventMelodyDetailsPanel : public Component {
   Ref<Node> _window;
   Ref<DetailsContentsPanel> _contentsPanel;
   Ref<MelodyDifficultyPanel> _difficultyPanel;
-  Ref<Text> _stageName;
-  Ref<Text> _melodyName;
   std::array<ClearTarget, 4> _clearTargets;
   Ref<Text> _getPoint;
   Ref<Button> _skipButton;

@@ -16,7 +16,7 @@ Task<> BinaryTreeItemHandler::CreateItem(std::string eventId, std::vector<Stage>
   _scrollRect->SetAxes(true, !isSimple);
   _contentPanel->DestroyChildren();
   _items.clear();
-  SetSelected(NoStage);
+  _stageId = NoStage;
   _scaler->ZoomIn();
   _worldPanel->SetPosition({});
   _depth = Create(_datas.at(0), 0, 0, 0, nullptr);
@@ -103,14 +103,8 @@ Task<> BinaryTreeItemHandler::ShowFirstView() {
 }
 
 void BinaryTreeItemHandler::Reset() {
-  SetSelected(NoStage);
+  _stageId = NoStage;
   _scaler->ZoomOut();
-}
-
-void BinaryTreeItemHandler::SetSelected(int id) {
-  _stageId = id;
-  for (const auto& panel : _items) panel->SetSelected(panel->Data()->StageId == id);
-  ShowHint();
 }
 
 void BinaryTreeItemHandler::SelectTarget(int id, bool isShowDetails) {
@@ -123,7 +117,7 @@ void BinaryTreeItemHandler::SelectTarget(int id, bool isShowDetails) {
   _worldPanel->SetPosition(panel.PositionInTree() * -1);
   StoreTargetStage(panel.Data()->EventId, id);
   if (!isRepeat) {
-    SetSelected(id);
+    _stageId = id;
   } else if (panel.IsOpen()) {
     Start(MelodyDownload(panel.Data()));
   } else {

@@ -15,7 +15,7 @@ class BinaryTreeItemHandler : public Component {
   static constexpr Vec2 VerticalPanelSize{130, 525};
   static constexpr int NoStage = -1;
 
-  /// The tree covers the node; its zoom button and its hint go on `controls`.
+  /// The tree covers the node; its zoom button goes on `controls`.
   static BinaryTreeItemHandler& Build(Node& node, Node& controls, Details::EventMelodyDetailsPanel& details,
                                       EventMelodyDownloader& downloader);
 
@@ -44,9 +44,6 @@ class BinaryTreeItemHandler : public Component {
   void CreatorLine(const EventMelodyItemPanel& panel);
   float TreeHeight() const;
 
-  void SetSelected(int id);
-  /// Part of the template.
-  void ShowHint();
   Task<> MelodyDownload(Stage stage);
   static void ShowMelodyLockDialog(const Stage& parent);
 
@@ -54,7 +51,6 @@ class BinaryTreeItemHandler : public Component {
   Ref<Node> _contentPanel;
   Ref<ScrollView> _scrollRect;
   Ref<ContentsScaler> _scaler;
-  Ref<Text> _hint;
   Ref<Details::EventMelodyDetailsPanel> _detailsPanel;
   Ref<EventMelodyDownloader> _melodyDownloader;
 

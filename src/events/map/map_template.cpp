@@ -19,9 +19,6 @@ EventMelodyItemPanel& EventMelodyItemPanel::Build(Node& node, Vec2 size) {
   panel._button = Kit::PlainButton(node, "Face", Fill());
   Node& face = panel._button->GetNode();
 
-  Image& cursor = Kit::Group(face, "Cursor", Fill(Insets::All(-13))).Add<Image>(Part("cursor"));
-  FadeTo(cursor.SetSliced(Insets::All(50)), 0.6f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
-  panel._cursor = cursor.GetNode().SetActive(false);
   panel._surface = Kit::Group(face, "Surface").Add<Image>().SetSliced(Insets::All(40));
   panel._image = face.AddChild("Title").SetActive(false).Add<Image>();
 
@@ -79,15 +76,7 @@ BinaryTreeItemHandler& BinaryTreeItemHandler::Build(Node& node, Node& controls,
 
   Button& zoom = Kit::Dress(Kit::Group(controls, "Zoom", At(Anchor::BottomLeft, {16, 14}, {80, 76})), Palette::Quiet);
   tree._scaler = ContentsScaler::Build(*tree._scrollRect, zoom);
-  Image& plate = Kit::Plate(controls, At(Anchor::Bottom, {0, 4}, {380, 38}), Palette::Night.WithAlpha(0.85f));
-  tree._hint = Kit::Label(plate, "", Fill(), Type::Body(24, Palette::Cream));
-  tree._scaler->IsZoomOutObservable().Subscribe(tree, [&tree] { tree.ShowHint(); });
   return tree;
-}
-
-void BinaryTreeItemHandler::ShowHint() {
-  const bool isCentred = _stageId != NoStage && !_scaler->IsZoomOut();
-  _hint->SetText(isCentred ? "もういちどタップでひらくよ" : "ステージをえらんでね");
 }
 
 Dialog::EventMelodyLockDialog& Dialog::EventMelodyLockDialog::Build(Node& node) {

@@ -15,7 +15,6 @@ class EventMelodyItemPanel : public Component {
 
   void SetItem(Stage stage, Ref<EventMelodyItemPanel> parent);
   Task<> LoadTitleTextureAsync(KelmoEventTextureLoader* loader);
-  void SetSelected(bool isSelected) { _cursor->SetActive(isSelected); }
 
   const Stage& Data() const { return _data; }
   /// Empty for the first stage.
@@ -34,7 +33,6 @@ class EventMelodyItemPanel : public Component {
   Ref<Image> _surface;
   Ref<Image> _image;
   Ref<Button> _button;
-  Ref<Node> _cursor;
   Ref<Node> _lock;
   Ref<Node> _crown;
 };

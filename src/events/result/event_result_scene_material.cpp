@@ -101,7 +101,6 @@ Task<> EventResultSceneMaterial::FinishScoreCount() {
 }
 
 Task<> EventResultSceneMaterial::MoveMelodySelectScene() {
-  SoundPlayer::PlayOK();
   _isButtonActive.SetValue(false);
   if (co_await DialogHandler::AskYesNo("ステージ選択画面に移動します。\nよろしいでしょうか？")) {
     MoveNextScene();

@@ -35,7 +35,6 @@ class EventResultSceneMaterial : public SceneMaterialBase {
   void Dress(const std::string& melodyTitle);
 
   Ref<MelodyPlayResult::ResultBackground> _background;
-  Ref<Text> _stageName;
   Ref<Text> _melodyTitle;
   Ref<Image> _courseIcon;
   Ref<Text> _courseName;

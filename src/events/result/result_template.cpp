@@ -23,8 +23,7 @@ ResultWindow& ResultWindow::Build(Node& node, MelodyPlayResult::ResultSoundPlaye
   for (float y = 0; TargetText & row : window._targetTexts) {
     Image& chip = Kit::Chip(rows, At(Anchor::Top, {0, y - 6}, {850, PanelMove - 14}));
     row = {chip.GetNode(), Kit::Label(chip, "", Fill({28, 6, 560, 6}), Type::Left(Type::Strong(38))),
-           Kit::Label(chip, "", Fill({290, 6, 92, 6}), Type::Right(Type::Strong(46, Palette::Crimson))),
-           Kit::Icon(chip, "check", At(Anchor::Right, {-14, 0}, {68, 68}), Palette::Leaf).GetNode().SetActive(false)};
+           Kit::Label(chip, "", Fill({290, 6, 28, 6}), Type::Right(Type::Strong(46, Palette::Crimson)))};
     y -= PanelMove;
   }
 
@@ -51,10 +50,7 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
   Image& course = Kit::Chip(header, At(Anchor::TopLeft, {16, -9}, {236, 60}), Palette::Cream);
   scene._courseIcon = Kit::Group(course, "Course", At(Anchor::Left, {8, 0}, {50, 50})).Add<Image>();
   scene._courseName = Kit::Label(course, "", Fill({62, 4, 12, 4}), Type::Strong(28));
-  scene._melodyTitle = Kit::Label(header, "", Fill({270, 4, 310, 14}), Type::Outlined(40));
-  Image& stage = Kit::Chip(header, At(Anchor::TopRight, {-16, -9}, {280, 60}), Palette::Indigo);
-  Kit::Icon(stage, "flag", At(Anchor::Left, {10, 0}, {40, 40}), Palette::Amber);
-  scene._stageName = Kit::Label(stage, "", Fill({54, 4, 14, 4}), Type::Strong(28, Palette::Cream));
+  scene._melodyTitle = Kit::Label(header, "", Fill({270, 4, 16, 14}), Type::Outlined(40));
 
   Node& body = Kit::Group(canvas, "Body", At({0, -44}, {1136, 552}));
   Node& character = Kit::Group(body, "Character", At({-360, -80}, MelodyPlayResult::PerformanceCharacterHandler::Size));
@@ -79,7 +75,6 @@ void EventResultSceneMaterial::Dress(const std::string& melodyTitle) {
   _courseIcon->SetSprite(DifficultyArt::Symbol(static_cast<MelodyDifficulty>(_result.Course)));
   _courseName->SetText(KelmoCoreCommonConstant::DifficultyName.at(_result.Course));
   _melodyTitle->SetText(melodyTitle);
-  _stageName->SetText(_eventData->StageName);
 }
 
 }  // namespace KELMO_APP::Scene::EventResult

@@ -47,9 +47,8 @@ Tween ResultWindow::NormaClearTween(std::size_t row) {
 }
 
 void ResultWindow::FinishRow(std::size_t row) {
-  const StageTarget& target = _targets[row];
-  if (target.Type != ClearTargetType::Dummy && target.IsMetBy(_parameter)) Pop(*_targetTexts[row]._check);
-  if (target.Type == ClearTargetType::Dummy || target.Type == ClearTargetType::Score) ShowHiScore();
+  const ClearTargetType type = _targets[row].Type;
+  if (type == ClearTargetType::Dummy || type == ClearTargetType::Score) ShowHiScore();
 }
 
 }  // namespace KELMO_APP::Scene::EventResult

@@ -23,7 +23,6 @@ class ResultWindow : public MelodyPlayResult::ResultWindowBase {
     Ref<Node> _panel;
     Ref<Text> _target;
     Ref<Text> _count;
-    Ref<Node> _check;
   };
 
   void AppendTally(const Sequence& sequence) override;
