@@ -1,7 +1,6 @@
 #include "events/result/event_result_scene_material.h"
 
 #include "common/event/event_points.h"
-#include "content/song/kelmo_cpk_loader.h"
 #include "data/save/save_data.h"
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
@@ -37,6 +36,11 @@ Task<> EventResultSceneMaterial::Materialize() {
   co_await Initialize(isHiScore);
 }
 
+Task<> EventResultSceneMaterial::Cleanup() {
+  _loader.reset();
+  co_return;
+}
+
 Task<> EventResultSceneMaterial::SendEventResult() {
   const CollaboEventMelodyData& stage = *_eventData;
   for (bool givesUp = false; !givesUp;) {
@@ -56,9 +60,9 @@ Task<> EventResultSceneMaterial::SendEventResult() {
 }
 
 Task<> EventResultSceneMaterial::Initialize(bool isHiScore) {
-  KelmoCPKLoader loader(_result.Name);
-  co_await loader.BindRequestAsync();
-  Dress((co_await loader.LoadMelodyAttributeAsync()).Title);
+  _loader.emplace(_result.Name);
+  co_await _loader->BindRequestAsync();
+  Dress((co_await _loader->LoadMelodyAttributeAsync()).Title);
 
   int& failures = SaveCollaboAdRecord::Property()._missAdRequiredCount;
   failures = _result.IsClear ? 0 : failures + 1;

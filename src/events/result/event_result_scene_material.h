@@ -2,6 +2,7 @@
 
 #include "common/character/result_character.h"
 #include "common/result/result_background.h"
+#include "content/song/kelmo_cpk_loader.h"
 #include "events/adverts/event_result_ad.h"
 #include "events/result/result_window.h"
 #include "framework/scene/scene_base.h"
@@ -19,6 +20,7 @@ class EventResultSceneMaterial : public SceneMaterialBase {
   static EventResultSceneMaterial& Build(Node& node);
 
   Task<> Materialize() override;
+  Task<> Cleanup() override;
 
  private:
   void OnStart() override { Start(Perform()); }
@@ -45,6 +47,8 @@ class EventResultSceneMaterial : public SceneMaterialBase {
 
   MelodyPlayResult::ResultScoreParameter _result;
   Stage _eventData;
+  /// The played song's archive, bound for as long as the scene shows its result.
+  std::optional<KelmoCPKLoader> _loader;
   bool _isClear = false;  ///< Every target was met.
   std::optional<EventResultEntry> _eventResult;
   ReactiveProperty<bool> _isButtonActive;
