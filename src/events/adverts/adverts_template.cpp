@@ -1,4 +1,5 @@
 #include "common/event/event_points.h"
+#include "events/adverts/event_result_ad.h"
 #include "events/adverts/event_show_ad.h"
 
 namespace KELMO_APP::Scene::BinaryTreeMelodySelect::ShowAd {
@@ -19,3 +20,17 @@ void EventShowAd::ChangeAdButton() {
 }
 
 }  // namespace KELMO_APP::Scene::BinaryTreeMelodySelect::ShowAd
+
+namespace KELMO_APP::Scene::EventResult::AdPoint {
+
+AdPointWindow& AdPointWindow::Build(Node& node) {
+  auto& window = node.Add<AdPointWindow>();
+  Kit::Blackout(node);
+  window._window = Kit::Panel(node, At({}, {640, 400})).GetNode();
+  window._contents = Kit::Group(*window._window, "Contents").SetActive(false);
+  Kit::CloseButton(*window._contents).AddListener([&window] { window.Close(); });
+  node.SetActive(false);
+  return window;
+}
+
+}  // namespace KELMO_APP::Scene::EventResult::AdPoint

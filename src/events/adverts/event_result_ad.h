@@ -38,7 +38,8 @@ class AdPointWindow : public Component {
  public:
   static constexpr float ScaleTime = 0.2f;
 
-  AdPointWindow(Node& window, Node& contents) : _window(window), _contents(contents) {}
+  /// Built closed.
+  static AdPointWindow& Build(Node& node);
 
   void Show();
   void Close();

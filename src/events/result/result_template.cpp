@@ -67,6 +67,7 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
 
   Node& result = Kit::Group(body, "Result", At(Anchor::TopRight, {-28, -28}, {696, 430}));
   scene._window = ResultWindow::Build(result, *scene._soundPlayer);
+  AdPoint::AdPointWindow::Build(Kit::Group(canvas, "AdPointWindow"));
   return scene;
 }
 
