@@ -184,4 +184,6 @@ void Material::OnClickHelp() {
   _description->Show();
 }
 
+void Material::OnClickGlobalMenu() { SoundPlayer::PlayOK(); }
+
 }  // namespace KELMO_APP::Scene::BinaryTreeMelodySelect

@@ -46,6 +46,7 @@ class BinaryTreeMelodySelectSceneMaterial : public EventSceneMaterialBase {
   void OnClickEventPrize();
   void OnClickAllStageClear();
   void OnClickHelp();
+  void OnClickGlobalMenu();
 
   Ref<BinaryTreeItemHandler> _itemHandler;
   Ref<UI::Background::Event::BackgroundHandler> _backgroundHandler;
