@@ -54,13 +54,13 @@ TEST_F(OptionScenes, SettingsApplyAtOnceAndSurviveARestart) {
   EXPECT_FALSE(UserInformation::Property()._isMenuTapEffect);
 }
 
-TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeaves) {
+TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeavesButOnlyClosingTakesTheLevel) {
   Open(GameOptionV6);
   Tap({"効果音音量.Left", "演出レベル.Right", "ゲームの説明"});
   driver.WaitScene(GameDescriptionV6);
   Relaunch();
   const auto& setting = UserInformation::MelodyPlaySettingProperty();
-  EXPECT_EQ(std::tie(setting._seVolume, setting._level), std::tuple(9, 1));
+  EXPECT_EQ(std::tie(setting._seVolume, setting._level), std::tuple(9, 0));
 }
 
 TEST_F(OptionScenes, TheOutputModeChangesOnlyByQuittingAndTheScrollComesBack) {
