@@ -114,6 +114,17 @@ TEST_F(OptionScenes, AFailedReissueNeverLeavesACodeThatDoesNotWork) {
   EXPECT_EQ(HeldCode(), code);
 
   driver.SetNetwork(true);
+  driver.Server().Inject({.target = "take_over_setting", .status = 500});
+  driver.Server().Inject({.target = "take_over_setting", .code = 300});
+  Tap({"再発行", "はい", "リトライ"});
+  driver.WaitText("引き継ぎコードの発行に失敗しました。");
+  EXPECT_EQ(HeldCode(), code);
+  Relaunch();
+  EXPECT_EQ(HeldCode(), code);
+
+  Open(GameOptionV6);
+  Tap({"引き継ぎコード発行", "ＯＫ"});
+  driver.WaitText(code);
   driver.Server().Inject({.target = "take_over_setting", .count = 9, .cut = true});
   Tap({"再発行", "はい"});
   driver.WaitControl("リトライ");
