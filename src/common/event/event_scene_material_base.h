@@ -29,9 +29,10 @@ class EventSceneMaterialBase : public SceneMaterialBase {
   /// Whether the event is over, by the server's word or by its end date.
   bool IsEventPeriod(const std::string& dateTime) const;
   /// Records the visit and the player's progress, and saves.
-  void SetUserInformation(const GetEventPlayerStatusEntry& status) const;
-  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than the one stored; 0
-  /// stands for unknown. After a failure it has told the player, who is on the way to song selection.
+  void SetUserInformation(const GetEventPlayerStatusEntry& status);
+  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than the one stored
+  /// before `SetUserInformation`; 0 stands for unknown. After a failure it has told the player, who is on the way to
+  /// song selection.
   Task<bool> LoadPictures(int updateTime);
   /// Its button leads to song selection.
   static Task<> ShowErrorDialog(std::string message);
@@ -40,6 +41,8 @@ class EventSceneMaterialBase : public SceneMaterialBase {
   bool _isPeriod = false;  ///< The server has answered that the event is over.
 
  private:
+  int _lastUpdateTime = -1;  ///< The version of the pictures stored on entry; -1 for an event not entered before.
+
   static void Disconnect() { NetworkConnecter::Instance().Disconnect(); }
 };
 
