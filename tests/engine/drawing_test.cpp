@@ -213,6 +213,8 @@ TEST_F(Drawing, TextsMeasureAsExpected) {
       {"<color=#ff0000>あ</color><size=40>い</size></b>", {.size = 20, .richText = true}, {60, 40}},
       {"<b>", {.size = 20}, {30, 20}},
       {"<size=x>", {.size = 20, .richText = true}, {80, 20}},
+      {"<cspace=-0.25em>ああ</cspace>あ", {.size = 20, .letterSpacing = 1, .richText = true}, {52, 20}},
+      {"<cspace=1>", {.size = 20, .richText = true}, {100, 20}},
       {"\xE3\x81", {.size = 20}, {20, 20}},
       {"\xFF\xC0\x80あ", {.size = 20}, {60, 20}},
   };

@@ -1,5 +1,6 @@
 #include "common/event/event_points.h"
 #include "content/folders/download_content_constant.h"
+#include "data/event/user_event_information.h"
 #include "data/user/user_information.h"
 #include "hub/exchange/event_web_view_window.h"
 #include "platform/device.h"
@@ -77,6 +78,17 @@ TEST_F(Exchange, EachEventShowsItsOwnPrizesAndLeadsBackToWhereThePlayerWas) {
   driver.Tap("もどる");
   driver.WaitScene(SceneCategory::BinaryTreeMelodySelect);
   EXPECT_EQ(App::Root().GetInChildren<SceneMaterialBase>()->GetParameter<std::string>(), "yatai");
+}
+
+TEST_F(Exchange, AnEventNotEnteredBeforeFetchesItsPicturesThoughTheListIsCached) {
+  OpenWith(0);
+  driver.Key("Escape");
+  driver.WaitScene(SceneCategory::MelodySelectV6);
+  UserEventInformation::Property().RemoveEventPlayerStatus("tsukimi2");
+  driver.Requests();
+  OpenWith(0);
+  driver.WaitText("お月見");
+  EXPECT_THAT(driver.Requests(), testing::Contains("event_archive_address"));
 }
 
 TEST_F(Exchange, AWallpaperCostsNothingWithoutPermissionAndOtherwiseLandsInTheGallery) {

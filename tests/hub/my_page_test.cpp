@@ -77,7 +77,8 @@ TEST_F(Hub, ReceivedPrizesTakeEffectAndAreSavedAtOnce) {
 
   for (const char* title : {"きつねのお面", "すいか", "お月見", "はらつづみ"}) Receive(title, "はい");
   EXPECT_NE(CharacterPicture(), plain);
-  EXPECT_FALSE(BackgroundPossession::Instance().IsDefault());
+  // A new theme shows from the next screen on; the hub keeps the background it opened with.
+  EXPECT_TRUE(BackgroundPossession::Instance().IsDefault());
 
   Back();
   driver.Tap("きせかえ");

@@ -54,13 +54,13 @@ TEST_F(OptionScenes, SettingsApplyAtOnceAndSurviveARestart) {
   EXPECT_FALSE(UserInformation::Property()._isMenuTapEffect);
 }
 
-TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeaves) {
+TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeavesButOnlyClosingTakesTheLevel) {
   Open(GameOptionV6);
   Tap({"効果音音量.Left", "演出レベル.Right", "ゲームの説明"});
   driver.WaitScene(GameDescriptionV6);
   Relaunch();
   const auto& setting = UserInformation::MelodyPlaySettingProperty();
-  EXPECT_EQ(std::tie(setting._seVolume, setting._level), std::tuple(9, 1));
+  EXPECT_EQ(std::tie(setting._seVolume, setting._level), std::tuple(9, 0));
 }
 
 TEST_F(OptionScenes, TheOutputModeChangesOnlyByQuittingAndTheScrollComesBack) {
@@ -114,6 +114,17 @@ TEST_F(OptionScenes, AFailedReissueNeverLeavesACodeThatDoesNotWork) {
   EXPECT_EQ(HeldCode(), code);
 
   driver.SetNetwork(true);
+  driver.Server().Inject({.target = "take_over_setting", .status = 500});
+  driver.Server().Inject({.target = "take_over_setting", .code = 300});
+  Tap({"再発行", "はい", "リトライ"});
+  driver.WaitText("引き継ぎコードの発行に失敗しました。");
+  EXPECT_EQ(HeldCode(), code);
+  Relaunch();
+  EXPECT_EQ(HeldCode(), code);
+
+  Open(GameOptionV6);
+  Tap({"引き継ぎコード発行", "ＯＫ"});
+  driver.WaitText(code);
   driver.Server().Inject({.target = "take_over_setting", .count = 9, .cut = true});
   Tap({"再発行", "はい"});
   driver.WaitControl("リトライ");

@@ -14,18 +14,17 @@ bool EventSceneMaterialBase::IsEventPeriod(const std::string& dateTime) const {
   return _isPeriod || StringAndDateConverter::Convert(dateTime) < AbsoluteTimer::GetCurrentTime();
 }
 
-void EventSceneMaterialBase::SetUserInformation(const GetEventPlayerStatusEntry& status) const {
+void EventSceneMaterialBase::SetUserInformation(const GetEventPlayerStatusEntry& status) {
+  // Before the status is added: an event entered for the first time has no pictures of any version yet.
+  const auto seen = UserEventInformation::Property().GetEventPlayerStatus(_id);
+  _lastUpdateTime = seen ? seen->_updateTime : -1;
   UserEventInformation::Instance().RecordPlayEvent(_id);
   UserEventInformation::Instance().AddCollaboEventPlayerStatus(_id, status);
   SaveEventData::Instance().Save();
 }
 
-int EventSceneMaterialBase::LastUpdateTime() const {
-  const auto seen = UserEventInformation::Property().GetEventPlayerStatus(_id);
-  return seen ? seen->_updateTime : -1;
-}
-
-Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime, int lastUpdateTime) {
+Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime) {
+  const int lastUpdateTime = _lastUpdateTime;
   auto& downloader = GetNode().Add<EventTextureDownloader>();
   co_await downloader.DownloadToAsync(_id, updateTime, lastUpdateTime);
   if (downloader.IsError()) {

@@ -29,14 +29,11 @@ class EventSceneMaterialBase : public SceneMaterialBase {
   /// Whether the event is over, by the server's word or by its end date.
   bool IsEventPeriod(const std::string& dateTime) const;
   /// Records the visit and the player's progress, and saves.
-  void SetUserInformation(const GetEventPlayerStatusEntry& status) const;
-  /// The version of the event's pictures that the player saw last, or -1 before the first visit. Read it before
-  /// `SetUserInformation`, which makes a record for a new event.
-  int LastUpdateTime() const;
-  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than `lastUpdateTime`; 0
-  /// stands for unknown. After a failure it has told the player, who is on the way to song selection.
-  Task<bool> LoadPictures(int updateTime, int lastUpdateTime);
-  Task<bool> LoadPictures(int updateTime) { return LoadPictures(updateTime, LastUpdateTime()); }
+  void SetUserInformation(const GetEventPlayerStatusEntry& status);
+  /// Fills `EventTextureCache` from the archive, which is fetched when `updateTime` is newer than the one stored
+  /// before `SetUserInformation`; 0 stands for unknown. After a failure it has told the player, who is on the way to
+  /// song selection.
+  Task<bool> LoadPictures(int updateTime);
   /// Its button leads to song selection.
   static Task<> ShowErrorDialog(std::string message);
 
@@ -44,6 +41,8 @@ class EventSceneMaterialBase : public SceneMaterialBase {
   bool _isPeriod = false;  ///< The server has answered that the event is over.
 
  private:
+  int _lastUpdateTime = -1;  ///< The version of the pictures stored on entry; -1 for an event not entered before.
+
   static void Disconnect() { NetworkConnecter::Instance().Disconnect(); }
 };
 

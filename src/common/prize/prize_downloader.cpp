@@ -34,6 +34,12 @@ std::string WallpaperName(const std::string& size) {
   return fmt::format("kelmo_{}_{}", size, StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime()));
 }
 
+// Records the size that the song archive should have, and that the song is no initial song.
+void RecordMelody(const std::string& melodyId, int fileSize) {
+  SaveCacheData::SaveCPK().Add(melodyId, fileSize, true);
+  SaveCacheData::Instance().Save();
+}
+
 }  // namespace
 
 void PrizeDownloader::Fail(const std::string& message) { throw PrizeDownloadError(message); }
@@ -67,14 +73,18 @@ Task<> PrizeDownloader::DownloadPrize(int prizeId, PrizeType type, std::string s
 Task<> PrizeDownloader::DownloadMelody(int prizeId) {
   const GetPrizeInformationEntry information = co_await RequestInformation(prizeId, PrizeType::Melody, "");
   if (information.music_pack.empty()) FailRequest(PrizeType::Melody);
+  const std::string melodyId = information.music_pack.front().id;
+  RecordMelody(melodyId, information.file_size);
   const std::string url = co_await RequestUrl(prizeId, PrizeType::Melody, "");
-  co_await DownloadMelody(information.music_pack.front().id, information.file_size, "", url);
+  co_await FetchMelody(melodyId, information.file_size, "", url);
 }
 
 Task<> PrizeDownloader::DownloadMelody(std::string melodyId, int fileSize, std::string limit, std::string url) {
-  SaveCacheData::SaveCPK().Add(melodyId, fileSize, true);
-  SaveCacheData::Instance().Save();
+  RecordMelody(melodyId, fileSize);
+  co_await FetchMelody(std::move(melodyId), fileSize, std::move(limit), std::move(url));
+}
 
+Task<> PrizeDownloader::FetchMelody(std::string melodyId, int fileSize, std::string limit, std::string url) {
   CPKDownloadExecutor executor;
   executor.SetErrorCallback({}, true);
   executor.RequestOrder(std::move(url), melodyId, fileSize);

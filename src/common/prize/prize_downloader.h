@@ -38,6 +38,7 @@ class PrizeDownloader : public Component {
   [[noreturn]] static void Fail(const std::string& message);
 
  private:
+  Task<> FetchMelody(std::string melodyId, int fileSize, std::string limit, std::string url);
   std::function<void(float)> ShowProgress() const;
 
   Ref<DownloadOverlay> _progress;

@@ -35,14 +35,14 @@ Task<> ServerSongData::SetupExpansionDataAsync(bool isEnableLastUpdate) {
   }
 }
 
-void ServerSongData::SetExpansionData(Melodies& melodies, const std::set<std::string>& newIds) {
+void ServerSongData::SetExpansionData(Melodies& melodies, const std::set<std::string>& newIds, bool marksFavorites) {
   std::unordered_map<std::string_view, const MelodyExpansionData*> described;
   for (const MelodyExpansionData& entry : SaveCacheData::MelodyExpansionData().music_info) {
     described.emplace(entry.id, &entry);
   }
   std::erase_if(melodies, [&](const auto& melody) { return !described.contains(melody->MelodyId); });
 
-  const std::vector<std::string> favorites = CurrentFavorites();
+  const std::vector<std::string> favorites = marksFavorites ? CurrentFavorites() : std::vector<std::string>();
   for (const auto& melody : melodies) {
     const std::string& id = melody->MelodyId;
     melody->SetExpansionMelodyData(*described.at(id), std::ranges::count(favorites, id) > 0, newIds.contains(id));

@@ -13,8 +13,10 @@ struct ServerSongData {
   static Task<> CheckFavoriteUpdateAsync();
   /// Brings the stored song data, and with it the favourites, up to date. Offline it changes nothing.
   static Task<> SetupExpansionDataAsync(bool isEnableLastUpdate = true);
-  /// Gives each song its titles, levels and favourite mark, and drops those that the server does not describe.
-  static void SetExpansionData(Melodies& melodies, const std::set<std::string>& newIds = {});
+  /// Gives each song its titles, levels, new mark and, unless told otherwise, its favourite mark; drops the songs that
+  /// the server does not describe.
+  static void SetExpansionData(Melodies& melodies, const std::set<std::string>& newIds = {},
+                               bool marksFavorites = true);
 };
 
 }  // namespace KELMO_APP::Scene::Common

@@ -27,7 +27,7 @@ struct TextStyle {
   Overflow overflow = Overflow::Shrink;
   float lineSpacing = 1.25f;
   float letterSpacing = 0;
-  /// Reads <color=#rrggbb>, <size=n> and <b>. Leave it off for what a player or the server typed.
+  /// Reads <color=#rrggbb>, <size=n>, <cspace=nem> and <b>. Leave it off for what a player or the server typed.
   bool richText = false;
 };
 

@@ -48,8 +48,19 @@ struct Markup {
   bool Apply(std::string_view tag) {
     if (tag.starts_with("color=")) return Open(colors, ParseColor(tag.substr(6)));
     if (tag.starts_with("size=")) return Open(sizes, ParseNumber<std::uint16_t>(tag.substr(5), 10));
+    if (tag.starts_with("cspace=")) return Open(spacings, ParseEm(tag.substr(7)));
     if (tag == "b") return Open(fonts, std::optional(Font::Bold));
-    return (tag == "/color" && Close(colors)) || (tag == "/size" && Close(sizes)) || (tag == "/b" && Close(fonts));
+    return (tag == "/color" && Close(colors)) || (tag == "/size" && Close(sizes)) || (tag == "/b" && Close(fonts)) ||
+           (tag == "/cspace" && Close(spacings));
+  }
+
+  /// A spacing such as "-0.05em", in parts of the letter's size.
+  static std::optional<float> ParseEm(std::string_view text) {
+    if (!text.ends_with("em")) return std::nullopt;
+    text.remove_suffix(2);
+    float em;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), em);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(em) : std::nullopt;
   }
 
   static bool Open(auto& stack, const auto& value) {
@@ -65,6 +76,7 @@ struct Markup {
   std::vector<Color> colors;
   std::vector<float> sizes;
   std::vector<Font> fonts;
+  std::vector<float> spacings;
 };
 
 void ReadLetters(std::string_view text, const TextStyle& style, std::vector<TextLayout::Letter>& letters) {
@@ -73,21 +85,22 @@ void ReadLetters(std::string_view text, const TextStyle& style, std::vector<Text
   while (!text.empty()) {
     if (style.richText && markup.TakeTag(text)) continue;
     const char32_t character = TakeCharacter(text);
-    letters.push_back({character, fonts.Find(character, markup.fonts.empty() ? style.font : markup.fonts.back()),
-                       markup.sizes.empty() ? style.size : markup.sizes.back(),
-                       markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back())});
+    const float size = markup.sizes.empty() ? style.size : markup.sizes.back();
+    letters.push_back({character, fonts.Find(character, markup.fonts.empty() ? style.font : markup.fonts.back()), size,
+                       markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back()),
+                       style.letterSpacing + (markup.spacings.empty() ? 0 : markup.spacings.back() * size)});
   }
 }
 
 float RightEdge(const TextLayout::Letter& letter) { return letter.x + letter.glyph.advance * letter.size; }
 
 /// Places as many of the letters as go on one line and returns their number, which leaves out a line feed.
-std::size_t FillLine(Letters letters, float spacing, float width) {
+std::size_t FillLine(Letters letters, float width) {
   constexpr float Slack = 0.01f;
   std::size_t lastBreak = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (letters[i].character == U'\n') return i;
-    letters[i].x = i == 0 ? 0 : RightEdge(letters[i - 1]) + spacing;
+    letters[i].x = i == 0 ? 0 : RightEdge(letters[i - 1]) + letters[i - 1].spacing;
     if (i == 0 || width <= 0) continue;
     if (CanBreakBetween(letters[i - 1].character, letters[i].character)) lastBreak = i;
     if (letters[i].character != U' ' && RightEdge(letters[i]) > width + Slack) return lastBreak > 0 ? lastBreak : i;
@@ -111,7 +124,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width)
   ReadLetters(text, style, letters);
 
   for (std::size_t begin = 0; begin <= letters.size();) {
-    const std::size_t next = begin + FillLine(Letters(letters).subspan(begin), style.letterSpacing, width);
+    const std::size_t next = begin + FillLine(Letters(letters).subspan(begin), width);
     const bool wrapped = next < letters.size() && letters[next].character != U'\n';
     Line line{begin, next, 0, next == begin ? style.size : 0, 0};
     while (wrapped && line.end > begin && letters[line.end - 1].character == U' ') --line.end;

@@ -20,6 +20,8 @@ struct TextLayout {
     Glyph glyph;
     float size;
     std::optional<Color> color;
+    /// The gap before the next letter.
+    float spacing = 0;
     /// From the start of its line.
     float x = 0;
   };

@@ -40,11 +40,10 @@ Task<> Material::Materialize() {
   if (!status) co_return;
 
   co_await _description->Initialize(_id, _eventData->TutorialUrl, _eventData->TutorialNumber);
-  const int lastUpdateTime = LastUpdateTime();
   SetUserInformation(*status);
   const int difficulty = GetParameter(NoDifficulty);
   ChooseFirstDifficulty(difficulty);
-  if (!co_await LoadPictures(_eventData->UpdateTime, lastUpdateTime)) co_return;
+  if (!co_await LoadPictures(_eventData->UpdateTime)) co_return;
 
   co_await Initialize();
   if (difficulty >= 0) _description->Show();

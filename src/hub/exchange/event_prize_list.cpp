@@ -19,10 +19,10 @@ void EventPrizeItemPanel::Create(EventPrize data) {
   _pointText->GetNode().SetActive(!_data->IsExchanged);
 
   const bool hasLimit = _data->IsExchanged && Type() == PrizeType::Melody;
-  if (hasLimit) _dateText->SetText(Limit().Format("yyyy年MM月dd日\nHH時mm分ss秒") + " まで");
+  if (hasLimit) _dateText->SetText(Limit().Format("yyyy年MM月dd日 HH時mm分ss秒") + " まで");
   _dateText->GetNode().SetActive(hasLimit && !IsExpired());
   _sale->SetActive(IsExpired());
-  _exchanged->SetActive(_data->IsExchanged && !hasLimit);
+  _tag->SetActive(!_data->IsExchanged || hasLimit);
 }
 
 void EventPrizeItemPanel::SetIsExchanged(int point) {

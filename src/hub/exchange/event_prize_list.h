@@ -35,7 +35,8 @@ class EventPrizeItemPanel : public Component {
   Ref<Text> _name;
   Ref<Text> _pointText;
   Ref<Text> _dateText;
-  Ref<Node> _exchanged;
+  /// Holds the price, the limit or the expiry, and goes when none of them shows.
+  Ref<Node> _tag;
   Ref<Node> _sale;
   EventPrize _data;
 };

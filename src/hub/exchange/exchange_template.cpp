@@ -4,7 +4,7 @@
 namespace KELMO_APP::Scene::PointPrizeExchange {
 namespace {
 
-constexpr Vec2 CardSize{252, 384};
+constexpr Vec2 CardSize{320, 384};
 constexpr Insets ShelfPadding = Insets::Sides(20, 0);
 
 }  // namespace
@@ -22,17 +22,15 @@ EventPrizeItemPanel& EventPrizeItemPanel::Build(Node& node) {
   panel._title = Kit::Group(card, "Title", caption).SetActive(false).Add<Image>().SetPreserveAspect(true);
 
   // The tag alone shows whether the prize is within reach: the prize itself stays bright, as something to aim for.
-  Image& tag = Kit::Chip(card, BottomBand(68, 20, 20));
+  Image& tag = Kit::Chip(card, BottomBand(68, 20, 10));
   panel._button->StateChanged().Subscribe(tag, [&tag](Selectable::State state) {
     tag.SetColor(state == Selectable::State::Disabled ? Palette::Quiet : Palette::Amber);
   });
-  panel._pointText = Kit::Label(tag, "", Fill({2, 6, 22, 6}), Type::Right(Type::Strong(26)));
-  panel._dateText = Kit::Label(tag, "", Fill(Insets::Sides(8, 4)), Type::Strong(20));
+  panel._tag = tag.GetNode();
+  panel._pointText = Kit::Label(tag, "", Fill({2, 6, 56, 6}), Type::Right(Type::Strong(26)));
+  // Wide enough for the whole limit on one line.
+  panel._dateText = Kit::Label(tag, "", Fill(Insets::Sides(6, 4)), Type::Strong(20));
   panel._sale = Kit::Label(tag, "期限ぎれ", Fill(), Type::Strong(26)).GetNode();
-  Node& exchanged = Kit::Group(tag, "Exchanged");
-  Kit::Icon(exchanged, "check", At(Anchor::Left, {16, 0}, {44, 44}), Palette::Leaf);
-  Kit::Label(exchanged, "交換ずみ", Fill({56, 6, 12, 6}), Type::Strong(26));
-  panel._exchanged = exchanged;
   return panel;
 }
 
@@ -65,6 +63,8 @@ PointPrizeExchangeSceneMaterial& PointPrizeExchangeSceneMaterial::Build(Node& no
   Node& canvas = Kit::SceneCanvas(node, "UI");
   SceneHeaderParts::Build(canvas, "景品交換");
   Kit::BackButton(canvas).AddListener([&scene] { scene.OnClickClose(); });
+  Kit::MenuButton(canvas, "メニュー", "menu", At(Anchor::TopLeft, {204, -7}, {176, 66}), Palette::Quiet)
+      .AddListener([&scene] { scene.OnClickGlobalMenu(); });
   Node& stall = Kit::Group(canvas, "Stall", Fill({0, 0.5f}, {1, 0.5f}, {0, -208, 0, -296}));
   scene._itemHandler = EventPrizeItemHandler::Build(Kit::Group(stall, "Prizes", TopBand(CardSize.y)));
 

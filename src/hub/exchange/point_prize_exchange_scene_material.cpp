@@ -129,6 +129,9 @@ void PointPrizeExchangeSceneMaterial::OnClickClose() {
   }
 }
 
+// The menu answers with its sound alone on this screen.
+void PointPrizeExchangeSceneMaterial::OnClickGlobalMenu() { SoundPlayer::PlayOK(); }
+
 void PointPrizeExchangeSceneMaterial::OnClickPrizeList() {
   SoundPlayer::PlayOK();
   _eventWebViewWindow->Open(EventWebViewWindow::WebViewType::PrizeList, _id);

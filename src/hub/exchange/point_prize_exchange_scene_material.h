@@ -30,6 +30,7 @@ class PointPrizeExchangeSceneMaterial : public EventSceneMaterialBase {
 
   void OnClickClose();
   void OnClickPrizeList();
+  static void OnClickGlobalMenu();
 
   Ref<EventPrizeItemHandler> _itemHandler;
   Ref<Background::Event::BackgroundHandler> _backgroundHandler;

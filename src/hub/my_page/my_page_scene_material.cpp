@@ -50,7 +50,6 @@ Task<> MyPageSceneMaterial::Materialize() {
   _performanceCharacterHandler->Initialize(UserInformation::MelodyPlaySettingProperty()._costumeId);
   co_await NextFrame();
   co_await _backgroundHandler->Initialize();
-  FollowTheme();
 
   _prizeHandler->OnDownload().Subscribe(*this, [this](const Prize::PrizeRef& prize) { AddOwnedPrize(prize); });
   for (const auto& panel : Panels()) panel->SetOnClose([this] { SetTitle(TitleKind::MyPage); });
@@ -80,14 +79,6 @@ void MyPageSceneMaterial::AddOwnedPrize(const Prize::PrizeRef& prize) {
   if (std::ranges::count(_prizes, prize) > 0) return;
   _prizes.push_back(prize);
   std::ranges::stable_sort(_prizes, {}, [](const auto& owned) { return PrizeCache::Instance().GetSortNo(owned->Id); });
-}
-
-void MyPageSceneMaterial::FollowTheme() {
-  EveryUpdate()
-      .Select([] { return UserInformation::Property()._themeId; })
-      .DistinctUntilChanged()
-      .Skip(1)
-      .Subscribe(*this, [this] { Start(_backgroundHandler->Initialize()); });
 }
 
 void MyPageSceneMaterial::SetTitle(TitleKind kind) {

@@ -37,7 +37,6 @@ class MyPageSceneMaterial : public SceneMaterialBase {
   void OnStart() override;
   void BuildLists();
   void AddOwnedPrize(const Prize::PrizeRef& prize);
-  void FollowTheme();
   void SetTitle(TitleKind kind);
   std::array<Ref<PanelBase>, 2> Panels() const { return {_prizePanel, _setTimerPanel}; }
 

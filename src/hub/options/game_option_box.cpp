@@ -1,5 +1,6 @@
 #include "hub/options/game_option_box.h"
 
+#include "data/save/save_data.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_handler.h"
 #include "framework/environment/application_configurator.h"
@@ -113,7 +114,21 @@ void GameOptionBox::SetSonicSync(bool isSonicSync) {
 
 void GameOptionBox::OnClickClose() {
   SoundPlayer::PlayCancel();
+  Setting()._level = _parameterSelects.at(SelectType::MelodyPerformance)->Page();
   LeaveFor(SceneCategory::MelodySelectV6);
+}
+
+/// The buttons change places from the first question, so that a double tap cannot answer both.
+void GameOptionBox::ScoreResetFinalConfirmation() {
+  const auto resetScores = [] {
+    UserInformation::HiScoreProperty().AllScoreReset();
+    SaveData::Instance().Save(false);
+  };
+  auto buttons = DialogHandler::CreateYesNoDialogElements(resetScores);
+  std::ranges::reverse(buttons);
+  const StandardDialogParameter question("<size=60>全楽曲のスコア</size>がリセットされます。\n本当によろしいですか？",
+                                         std::move(buttons), DialogHandler::DefaultFontSize, 0);
+  NoticeDialogDriver::Instance().Show(DialogCategory::Standard, question);
 }
 
 void GameOptionBox::LeaveFor(SceneCategory scene, SceneParameters parameters) {
@@ -122,7 +137,6 @@ void GameOptionBox::LeaveFor(SceneCategory scene, SceneParameters parameters) {
 }
 
 void GameOptionBox::Save() const {
-  Setting()._level = _parameterSelects.at(SelectType::MelodyPerformance)->Page();
   if (_saveUpdateChecker.IsUpdate()) UserInformation::Property().ResetSaveFilter();
   _saveUpdateChecker.SaveIfUpdated();
 }

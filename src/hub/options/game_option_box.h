@@ -64,12 +64,15 @@ class FAQWindow : public PageWindowBase {
 
 }  // namespace FAQ
 
-/// Wires up the settings and the doors to the other screens. Changes take effect at once, but are saved on closing.
+/// Wires up the settings and the doors to the other screens. Changes take effect at once and are saved on leaving;
+/// the performance level is taken by the close button alone.
 class GameOptionBox : public Component, GameOptionConstant {
  public:
   static GameOptionBox& Build(Node& canvas);
 
   void Initialize(float scrollPosition);
+  /// The second question before every score is wiped, for a reset button of the screen.
+  void ScoreResetFinalConfirmation();
 
  private:
   // Part of the template.

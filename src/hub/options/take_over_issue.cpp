@@ -43,17 +43,15 @@ void HoldCode(std::string code) {
 }
 
 /// Issues a code, and sees to it that the player only ever holds one that works: none while the server's answer is
-/// outstanding, then the new one or, after a refusal, the one before.
+/// outstanding, then the new one or, after a refusal, the one before. The one before is taken once, when the request
+/// is made, since a retry sends it again after the held code has been cleared.
 class IssueRequest : public TakeOverSettingRequest {
  public:
-  explicit IssueRequest(std::string previous) : TakeOverSettingRequest(true) {
-    UserInformation::Property()._passCode = std::move(previous);
+  explicit IssueRequest(std::string previous) : TakeOverSettingRequest(true), _previous(std::move(previous)) {
+    UserInformation::Property()._passCode = _previous;
   }
 
-  void OnSending() override {
-    _previous = HeldCode();
-    HoldCode("");
-  }
+  void OnSending() override { HoldCode(""); }
 
   std::unique_ptr<IResponse> CreateResponse(std::string_view text) const override {
     auto answer = TakeOverSettingRequest::CreateResponse(text);

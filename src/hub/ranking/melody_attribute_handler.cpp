@@ -22,7 +22,7 @@ Task<Melodies> MelodyAttributeHandler::SetupMelodySelectAttributeAsync() {
   Melodies melodies = MelodyAttributeCache::Instance().GetMelodyAttributes();
   co_await Common::ServerSongData::SetupExpansionDataAsync();
   AddCatalogueSongs(melodies);
-  Common::ServerSongData::SetExpansionData(melodies);
+  Common::ServerSongData::SetExpansionData(melodies, {}, /*marksFavorites=*/false);
   std::ranges::stable_sort(melodies, {}, [](const auto& melody) {
     return std::pair(KelmoMelodyCategoryExtractor::GetInCategoryIndex(melody->Genre), KanaOrder(melody->Pronunciation));
   });

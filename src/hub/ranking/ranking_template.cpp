@@ -6,7 +6,7 @@
 namespace KELMO_APP::Scene::Ranking {
 namespace {
 
-constexpr float RowHeight = 62;
+constexpr float RowHeight = 76;
 constexpr float SelectorsWidth = 372;
 
 /// The name's outline, for ordinary rows and then for gold, silver and bronze.
@@ -18,9 +18,8 @@ Sprite Art(std::string_view name) { return Sprite::Load(fmt::format("Ranking/mar
 
 void UserNameHandler::SetUserName(int rank, const std::string& userName, bool isMyRank) {
   const bool isTop = rank >= 1 && rank < std::ssize(NameOutlines);
-  TextStyle style =
-      Type::Left(Type::Outlined(isTop ? 29.5f : 26.5f, isMyRank ? Color::Rgb(255, 235, 4) : Color::White()));
-  style.letterSpacing = isTop ? 1.25f : 1.5f;
+  TextStyle style = Type::Left(Type::Outlined(isTop ? 59 : 53, isMyRank ? Color::Rgb(255, 235, 4) : Color::White()));
+  style.letterSpacing = isTop ? 5 : 6;
   style.outlineColor = NameOutlines[isTop ? rank : 0];
   GetNode().Get<Text>()->SetStyle(style).SetText(userName);
 }

@@ -59,7 +59,8 @@ Task<> MakeUser::UserRegisterAsync() {
 }
 
 Task<> TitleSceneMaterial::Materialize() {
-  _appliVersion->SetText("Ver" + DeviceInformation::ApplicationVersion());
+  _appliVersion->SetText(fmt::format("<cspace={0}em>Ver</cspace><cspace={1}em>{2}</cspace>", -0.05, -0.15,
+                                     DeviceInformation::ApplicationVersion()));
   if (UserInformation::Instance().IsTakeOverAndRestore()) {
     UserInformation::Instance().SetIsTakeOverAndRestore(false);
     _takeOverInput->ShowTakeOverInformationMessageDialog();
@@ -80,12 +81,9 @@ Task<> TitleSceneMaterial::Cleanup() {
 }
 
 void TitleSceneMaterial::OnStart() {
-  const auto& setting = UserInformation::MelodyPlaySettingProperty();
   Audio::Instance().AddCueSheet(CueSheet, fmt::format("Cri/Title/{}.acb", CueSheet));
-  _titleCall.SetVolume(setting.SEVolumeToCriValue());
+  _titleCall.SetVolume(UserInformation::MelodyPlaySettingProperty().SEVolumeToCriValue());
   _titleCall.Play();
-  _music.SetVolume(setting.BGMVolumeToCriValue());
-  _music.Play();
 
   // A take-over replaces the record by one that has not accepted the terms.
   if (!NeedToTermsOfServiceCheck()) {

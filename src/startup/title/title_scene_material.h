@@ -70,7 +70,6 @@ class TitleSceneMaterial : public SceneMaterialBase {
   Ref<Node> _newApplicationButton;
 
   CuePlayer _titleCall{"TitleCall", "TitleCall"};
-  CuePlayer _music{"TitleCall", "bgm"};
   Ref<TermsOfServiceWindow> _termsOfServiceWindow;
   bool _isLoadingAssets = false;
   bool _needToConfirmConsent = false;

@@ -39,7 +39,7 @@ TitleSceneMaterial& TitleSceneMaterial::Build(Node& node) {
   AddPrompt(Kit::Group(canvas, "Screen").Add<Button>().AddListener([&scene] { scene.OnClick(); }).GetNode());
 
   TextStyle version = Type::Left(Type::Outlined(24));
-  version.letterSpacing = -0.5f;
+  version.richText = true;
   scene._appliVersion = Kit::Label(canvas, "", At(Anchor::BottomLeft, {20, 12}, {240, 34}), version);
 
   const Box corner = At(Anchor::BottomRight, {-18, 14}, {290, 66});
