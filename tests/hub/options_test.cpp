@@ -191,6 +191,16 @@ TEST_F(OptionScenes, OnlyTheQuestionsPageStaysInItsWindow) {
   driver.WaitControl("もどる", 2);
 }
 
+TEST_F(OptionScenes, TheTutorialCanBeClosedAtOnceAndTheQuestionsLeadToThisGamesList) {
+  Open(GameDescriptionV6);
+  driver.Tap("チュートリアル");
+  driver.Seconds(0.1);
+  EXPECT_TRUE(driver.CanTap("Close")) << "pictures need no loading";
+  Tap({"Close", "演奏のしかた", "よくある質問", "はい"});
+  EXPECT_THAT(platform::Browser::Current().Opened().back(),
+              testing::StartsWith(platform::Settings::Current().addresses.faq + "182?"));
+}
+
 TEST_F(OptionScenes, TheLicencePageIsKeptForReadingOffline) {
   Open(GameDescriptionV6);
   driver.SetNetwork(false);
