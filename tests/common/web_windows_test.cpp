@@ -3,8 +3,6 @@
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_driver.h"
 #include "framework/widgets/particle_manager.h"
-#include "network/api/notice/notice_requests.h"
-#include "network/connection/network_connecter.h"
 #include "network/connection/network_constant.h"
 #include "platform/device.h"
 #include "server/local_server.h"
@@ -84,7 +82,7 @@ struct Consent : GameTest {
   int closed = 0;
 };
 
-TEST_F(Consent, ClosesOnceAfterItsAnswerHasReachedThePortal) {
+TEST_F(Consent, ClosesOnceAsThePageLeavesForTheReturnAddress) {
   Show();
   driver.Tap("プライバシーポリシーを読む");
   driver.Tap("いいえ");
@@ -96,11 +94,14 @@ TEST_F(Consent, ClosesOnceAfterItsAnswerHasReachedThePortal) {
   EXPECT_THAT(driver.Requests(), testing::Contains("agreement_url"));
   EXPECT_TRUE(IsSceneBlocked());
 
-  // What becomes of the page behind the link no longer matters.
-  driver.Server().Inject({.target = "/agreement/callback", .cut = true});
+  // The page behind the link is not waited for: it may never come.
+  driver.Server().Inject({.target = "/agreement/callback", .delay = 1h});
   driver.Tap("同意する");
-  driver.WaitUntil([&] { return closed > 0; });
-  EXPECT_TRUE(driver.Await(NetworkConnecter::Instance().Send(GetAgreementInformationRequest()))->IsRequestSuccess());
+  driver.Seconds(0.1);
+  EXPECT_FALSE(driver.HasText("同意する")) << "the page goes as soon as the window starts to close";
+  EXPECT_EQ(closed, 0);
+  driver.Seconds(0.2);
+  EXPECT_EQ(closed, 1);
   driver.Seconds(31);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(driver.HasText(Error));

@@ -103,14 +103,24 @@ TEST_F(FixedList, ASlowDragStillClicksUnlessItEndsOnAnotherControl) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(FixedList, InertiaCarriesTheListOnAndEndsOnAWholeItem) {
+TEST_F(FixedList, InertiaCarriesTheListOnOneItemAtATimeAndEndsOnAWholeItem) {
   view.GetNode().Add<FlickValue>(FlickTuning{.isFlickInertiaEnabled = true});
-  Frames(1);
-  Drag({0, -100}, {0, 100}, 6);
-  Frames(400);
-  EXPECT_GT(view.ItemIndex(), 5);
-  EXPECT_EQ(content.Position().y, 100 * view.ItemIndex());
-  EXPECT_FALSE(view.IsAutoAdjustment() || view.IsScrolling());
+  // An ordinary flick, and one so hard that the content would pass several items in a frame.
+  for (const float speed : {0.f, 15000.f}) {
+    view.SetIndex(0);
+    Frames(1);
+    Drag({0, -100}, {0, 100}, 6);
+    if (speed > 0) view.SetVelocity({0, speed});
+    int index = view.ItemIndex();
+    for (int frame = 0; frame < 400; ++frame) {
+      Frames(1);
+      ASSERT_LE(std::abs(view.ItemIndex() - index), 1) << "frame " << frame;
+      index = view.ItemIndex();
+    }
+    EXPECT_GT(index, 5);
+    EXPECT_EQ(content.Position().y, 100 * index);
+    EXPECT_FALSE(view.IsAutoAdjustment() || view.IsScrolling());
+  }
 }
 
 TEST_F(FixedList, ABoundedListHidesSpareViewsAndStopsAtItsEnds) {

@@ -4,6 +4,7 @@
 #include "framework/sound/sound_player.h"
 #include "framework/time/absolute_timer.h"
 #include "platform/device.h"
+#include "platform/services/push_service.h"
 #include "platform/settings.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
@@ -13,6 +14,8 @@ namespace {
 
 using enum SceneCategory;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct OptionScenes : GameTest {
   OptionScenes() { StubScene(MelodySelectV6); }
@@ -52,6 +55,18 @@ TEST_F(OptionScenes, SettingsApplyAtOnceAndSurviveARestart) {
   const auto& setting = UserInformation::MelodyPlaySettingProperty();
   EXPECT_EQ(std::tie(setting._bgmVolume, setting._seVolume, setting._level), std::tuple(8, 9, 1));
   EXPECT_FALSE(UserInformation::Property()._isMenuTapEffect);
+}
+
+TEST_F(OptionScenes, ThePushSettingChangesTheTopicsAtOnce) {
+  auto& topics = App::Get<platform::PushService>().topics;
+  topics = {"AllUser", "Android"};  // as the start-up left them
+  Open(GameOptionV6);
+  driver.Drag({200, 560}, {200, 150});
+  driver.Seconds(2);
+  Tap({"プッシュ通知.Off"});
+  EXPECT_THAT(topics, IsEmpty());
+  Tap({"プッシュ通知.On"});
+  EXPECT_THAT(topics, ElementsAre("AllUser", "Android"));
 }
 
 TEST_F(OptionScenes, SettingsAreSavedWhicheverWayThePlayerLeavesButOnlyClosingTakesTheLevel) {
@@ -185,6 +200,16 @@ TEST_F(OptionScenes, OnlyTheQuestionsPageStaysInItsWindow) {
   follow("https://example.com/?" + page);
   Tap({"いいえ", "Close"});
   driver.WaitControl("もどる", 2);
+}
+
+TEST_F(OptionScenes, TheTutorialCanBeClosedAtOnceAndTheQuestionsLeadToThisGamesList) {
+  Open(GameDescriptionV6);
+  driver.Tap("チュートリアル");
+  driver.Seconds(0.1);
+  EXPECT_TRUE(driver.CanTap("Close")) << "pictures need no loading";
+  Tap({"Close", "演奏のしかた", "よくある質問", "はい"});
+  EXPECT_THAT(platform::Browser::Current().Opened().back(),
+              testing::StartsWith(platform::Settings::Current().addresses.faq + "182?"));
 }
 
 TEST_F(OptionScenes, TheLicencePageIsKeptForReadingOffline) {

@@ -110,6 +110,17 @@ TEST_F(RequestQueue, AnEndpointsOwnCodesReachItsCallerButTheCommonOnesNever) {
   EXPECT_THAT(answers, ElementsAre("events"));
 }
 
+TEST_F(RequestQueue, FavouritesCountAsUploadedOnlyWhenTheServerTookThem) {
+  auto& favorites = UserInformation::FavoriteMelodyProperty();
+  favorites.AddFavorite("yoiyami");
+  for (const int code : {300, 0}) {
+    if (code != 0) server->Inject({.code = code});
+    Connecter().RequestOrder(FavoriteChangeRequest(), FavoriteChangeResponse::OnSuccess);
+    RunQueue();
+    EXPECT_EQ(favorites.IsUpdate(), code != 0) << code;
+  }
+}
+
 TEST_F(RequestQueue, AForgottenKeywordIsFetchedAgainWithoutADialog) {
   for (int round = 0; round < 5; ++round) {
     Connecter().RequestOrder(CheckUpdateRequest(), [this](auto) { server->ForgetKeywords(); });

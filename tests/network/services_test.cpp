@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "data/user/user_information.h"
+#include "engine/http/http_client.h"
 #include "engine/web/web_view.h"
 #include "framework/time/absolute_timer.h"
 #include "network/analytics/firebase_analytics_handler.h"
@@ -111,6 +112,7 @@ TEST_F(OnlineServices, APictureIsDownloadedOrSaysWhyNot) {
   server->Inject({.target = "/pictures/", .delay = std::chrono::hours(1)});
   patience = {};
   EXPECT_EQ(download(server->Url() + "/pictures/real.png").error, TimedOut().what());
+  EXPECT_TRUE(App::Get<HttpClient>().HasTransfers()) << "the request is left to end on its own";
 }
 
 TEST_F(OnlineServices, AnAddressThatMerelyNamesOursIsNotOurs) {

@@ -115,14 +115,15 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   driver.Drag({720, 600}, {720, 200}, 8);
   driver.Frames(2);
   EXPECT_FALSE(IsPreviewing("yoiyami") || IsMenuMusicOn() || List().IsPopupOpen());
-  const InfiniteScroll& rows = List().Rect().GetInfiniteScroll();
   for (int frame = 0; frame < 15; ++frame) {
-    const float before = rows.AnchoredPosition();
+    const int before = List().Rect().ItemIndex();
     driver.Frames();
-    EXPECT_NEAR(before - rows.AnchoredPosition(), List().Rect().Velocity() / 60, 1) << "a fling never stutters";
+    EXPECT_LE(std::abs(List().Rect().ItemIndex() - before), 1) << "a fling moves item by item";
   }
   Settle();
   EXPECT_GT(TakeClicks(), 6) << "a fling coasts on";
+  EXPECT_EQ(List().Rect().GetInfiniteScroll().AnchoredPosition(), List().Rect().MasterPosition())
+      << "and comes to rest on a panel";
 }
 
 TEST_F(SongSelection, AQuickSpinOfTheWheelLosesNoNotchAndAWindowShieldsTheList) {

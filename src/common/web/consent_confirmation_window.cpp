@@ -34,7 +34,10 @@ Task<> ConsentConfirmationWindow::ShowAsync(Action onClosed) {
     _url = answer->Entry().results.url;
     _onClosed = std::move(onClosed);
     GetNode().SetActive(true);
-    ScaleTo(_window->SetScale(0), 1, ScaleTime).OnComplete([this] { _host->Open(_url); });
+    ScaleTo(_window->SetScale(0), 1, ScaleTime).OnComplete([this] {
+      _host->GetNode().SetActive(true);
+      _host->Open(_url);
+    });
   }
 }
 
@@ -81,18 +84,17 @@ void ConsentConfirmationWindow::ErrorClose() {
   Start(Close());
 }
 
+// The portal has the player's answer by the time it sends the page on to the return address, so what becomes of
+// that page no longer matters.
 Task<> ConsentConfirmationWindow::Close() {
   _isClose = true;
   _timer.Stop();
   _loading.Stop();
+  _host->GetNode().SetActive(false);
   co_await ScaleTo(*_window, 0, ScaleTime);
 
-  // It is the request for the return address that records the consent, so it must not be cut off.
-  const double limit = Time::Now() + LoadTimeout;
-  co_await WaitWhile([&] { return _host->IsLoading() && Time::Now() < limit; });
-
-  _host->DestroyWebView();
   GetNode().SetActive(false);
+  _host->DestroyWebView();
   if (const Action onClosed = std::exchange(_onClosed, {})) onClosed();
 }
 

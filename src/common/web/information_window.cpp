@@ -77,12 +77,22 @@ Task<> PageWindowBase::CloseAsync() {
 }
 
 void InformationWindow::Show(InformationWindowType type) {
+  const bool isPictures = type == InformationWindowType::Tutorial;
   _type = type;
   _title->SetText(_titles.at(type));
-  _pictures->GetNode().SetActive(type == InformationWindowType::Tutorial);
-  _host->GetNode().SetActive(type != InformationWindowType::Tutorial);
+  _pictures->GetNode().SetActive(isPictures);
+  _host->GetNode().SetActive(!isPictures);
   _pictures->Content()->SetY(0);
   Open();
+  // Pictures are there from the start; a page has yet to load.
+  if (isPictures) SetEnabledButtons(true);
+}
+
+std::string InformationWindow::FAQUrl() { return platform::Settings::Current().addresses.faq + FAQNumber; }
+
+void InformationWindow::Rebuild() {
+  CreateContent();
+  SetEnabledButtons(true);
 }
 
 void InformationWindow::CreateContent() {
@@ -97,10 +107,10 @@ void InformationWindow::OpenFAQDialog() {
   SoundPlayer::PlayOK();
   _host->DestroyWebView();
   const auto openSite = [this] {
-    CreateContent();
-    ExternalBrowserClient::OpenURL(platform::Settings::Current().addresses.faq);
+    Rebuild();
+    ExternalBrowserClient::OpenURL(FAQUrl());
   };
-  ExternalBrowserClient::CreateDialog(Owned(openSite), Owned([this] { CreateContent(); }));
+  ExternalBrowserClient::CreateDialog(Owned(openSite), Owned([this] { Rebuild(); }));
 }
 
 Task<> InformationWindow::OpenLicenseDialog() {
@@ -108,7 +118,7 @@ Task<> InformationWindow::OpenLicenseDialog() {
   _host->DestroyWebView();
   const auto page = co_await FindLicensePage();
   const Action comeBack = Owned([this, wasShown = page.has_value()] {
-    CreateContent();
+    Rebuild();
     if (wasShown) SoundPlayer::PlayCancel();
   });
   if (page) {

@@ -47,7 +47,13 @@ class InformationWindow : public PageWindowBase {
   void Show(InformationWindowType type);
 
  private:
+  /// The number of this game's list on the FAQ site.
+  static constexpr const char* FAQNumber = "182";
+  static std::string FAQUrl();
+
   void CreateContent() override;
+  /// Shows the content afresh after a question or the licence, with the buttons usable at once.
+  void Rebuild();
   void OpenFAQDialog();
   Task<> OpenLicenseDialog();
 

@@ -47,7 +47,6 @@ class WebViewHost : public Component {
 
   /// False before `Open`, after closing, and while the browser question is up.
   bool HasWebView() const { return bool(_webView); }
-  bool IsLoading() const { return _webView && _webView->IsLoading(); }
   /// Whether the window's buttons may be used: from when a page is shown, or has failed, until the next `Open` or
   /// the start of `Close`.
   const ReactiveProperty<bool>& IsButtonActive() const { return _isButtonActive; }

@@ -42,16 +42,22 @@ StandardDialog& StandardDialog::Build(Node& node) {
   return dialog;
 }
 
-// The frame grows around both messages, so they are stacked without a gap to make room in; of the two spaces only
-// the difference shows, and it never brings them closer than they can be read.
+// The main message rests in the middle of the body and the second one a little below its lower edge. Each is raised
+// by its own space, and the body is made tall enough that the main message stays inside it and clear of the second.
 void StandardDialog::Arrange(const std::optional<SubMessage>& subMessage) {
+  constexpr float SubMessageRest = -40;
+  constexpr float MessageGap = 14;
+
   Vec2 size = _message->PreferredSize();
   if (subMessage) {
     const Vec2 subSize = _subMessage->PreferredSize();
-    const float gap = std::clamp(subMessage->messageSpace - subMessage->subMessageSpace, 14, 28);
-    const float height = size.y + gap + subSize.y;
-    _message->GetNode().Stretch({0, 1 - size.y / height}, {1, 1});
-    _subMessage->GetNode().Stretch({0, 0}, {1, subSize.y / height});
+    const auto raise = static_cast<float>(subMessage->messageSpace);
+    const float subBottom = SubMessageRest + static_cast<float>(subMessage->subMessageSpace);
+    const float subTop = subBottom + subSize.y;
+    _message->GetNode().Stretch({0, 0.5f}, {1, 0.5f}, {.top = -(raise + size.y / 2), .bottom = raise - size.y / 2});
+    _subMessage->GetNode().Stretch({0, 0}, {1, 0}, {.top = -subTop, .bottom = subBottom});
+
+    const float height = size.y + 2 * std::max(raise, subTop + MessageGap - raise);
     size = {std::max(size.x, subSize.x), height};
   }
   Kit::FitDialog(GetNode(), size);

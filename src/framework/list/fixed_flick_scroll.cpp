@@ -93,17 +93,16 @@ bool FixedFlickScrollRect::Glide() {
 bool FixedFlickScrollRect::IsFlickInertiaUpdate() {
   const FlickTuning tuning = Tuning();
   if (!tuning.isFlickInertiaEnabled || !IsScrolling()) return false;
+  if (std::abs(MasterPosition() - AnchoredPosition()) < GetInfiniteScroll().ItemSize()) return true;
 
-  // Forward is up in a vertical list and left in a horizontal one.
-  const int step = (Velocity() > 0) == IsVertical() ? 1 : -1;
-  const auto hasPassedNext = [&] {
-    return (MasterPosition() - AnchoredPosition()) * static_cast<float>(step) >= GetInfiniteScroll().ItemSize();
-  };
-  if (!hasPassedNext()) return true;
-  while (hasPassedNext()) _itemIndex += step;
-
-  // Snapping onto the items on the way would make the list stutter.
-  if (std::abs(Velocity()) < tuning.velocityRange) SetIndex(_itemIndex);
+  // A whole item has gone by: count it in the direction of travel, which is forward when the content moves up in a
+  // vertical list or left in a horizontal one, and rest exactly on it, so that the list moves item by item.
+  _itemIndex += (Velocity() > 0) == IsVertical() ? 1 : -1;
+  GetInfiniteScroll().SetAnchoredPosition(MasterPosition());
+  if (std::abs(Velocity()) < tuning.velocityRange) {
+    SetVelocity({});
+    _isAutoAdjustment = false;
+  }
   return true;
 }
 

@@ -99,6 +99,7 @@ void GameOptionBox::OnToggle(ToggleType type, bool isOn) {
   SoundPlayer::PlaySelect();
   if (type == ToggleType::SonicSync) return SetSonicSync(isOn);
   StoredValue(type) = isOn;
+  if (type == ToggleType::Notification) UserInformation::Property().FirebaseMessagingTopicSubscribe();
 }
 
 void GameOptionBox::SetSonicSync(bool isSonicSync) {

@@ -85,10 +85,11 @@ void AdmobHandler::OnRewardOverdue(Action onClose) {
 }
 
 void AdmobHandler::LoadAdmobInterstitialAdvertisement() {
-  _isInterstitialClose = false;
+  // An advert that is ready ends the walk: the sources after it are left as they are, and so is the closed flag.
   for (const Source source : InterstitialSources) {
     if (CanShow(source)) break;
     _isInterstitialLoading = true;
+    _isInterstitialClose = false;
     Start(LoadInterstitial(source));
   }
   _interstitialWait.Stop();
@@ -124,8 +125,8 @@ void AdmobHandler::ShowAdmobInterstitialAdvertisement(Action onOpen, Action onCl
     _isInterstitialClose = true;
     CloseAdmobInterstitialAdvertisement();
   };
-  Service().Show(_interstitialAds.at(source), Events(onEnded, std::move(onClose)));
   if (onOpen) onOpen();
+  Service().Show(_interstitialAds.at(source), Events(onEnded, std::move(onClose)));
 }
 
 void AdmobHandler::CloseAdmobInterstitialAdvertisement() {

@@ -90,13 +90,15 @@ void FavoriteChangeRequest::SendAsync() {
   const auto onAnswer =
       [sent = UserInformation::FavoriteMelodyProperty().Favorites()](const FavoriteChangeResponse* answer) {
         const bool isCurrent = sent == UserInformation::FavoriteMelodyProperty().Favorites();
-        if (answer->IsRequestSuccess() && isCurrent) FavoriteChangeResponse::OnSuccess(answer);
+        if (isCurrent) FavoriteChangeResponse::OnSuccess(answer);
       };
   NetworkAsyncConnector::Instance().RequestOrder(FavoriteChangeRequest(), onAnswer).StartConnect();
 }
 
+// Every code reaches here, and only a success means that the server holds the list: were another one taken for it,
+// the next catalogue would bring back the server's old list in place of the player's.
 void FavoriteChangeResponse::OnSuccess(const FavoriteChangeResponse* answer) {
-  if (!answer) return;
+  if (!answer || !answer->IsRequestSuccess()) return;
   UserInformation::FavoriteMelodyProperty().FavoriteUpdated();
   SaveData::Instance().Save(false);
 }

@@ -67,7 +67,7 @@ struct GetRankingRequest : PostRequestBase<GetRankingResponse> {
 namespace KELMO_APP::Network::API::Favorite {
 
 struct FavoriteChangeResponse : ResponseBase<FavoriteChangeEntry, EveryCode> {
-  /// Marks the favourites as uploaded and saves the player record.
+  /// After a success, marks the favourites as uploaded and saves the player record.
   static void OnSuccess(const FavoriteChangeResponse* answer);
 };
 
