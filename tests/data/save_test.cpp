@@ -291,7 +291,7 @@ TEST_F(SaveTest, ATakeOverLeavesNothingOfTheOldAccount) {
   UserInformation::FavoriteMelodyProperty().AddFavorite("neon");
   UserEventInformation::Property().AddEventPlayerStatus("moon");
   SaveAccount("old", true);
-  SaveCacheData::Instance().Save(GetPrizeListEntry{.prize_list = {{.pid = 101}}});
+  SaveCacheData::Instance().Save(GetPrizeListEntry{.prize_list = std::vector<PrizeList>{{.pid = 101}}});
   SaveStampRecord::Instance().Save();
   SaveEventData::Instance().Save();
   SaveCollaboAdRecord::Instance().Save();
@@ -301,7 +301,7 @@ TEST_F(SaveTest, ATakeOverLeavesNothingOfTheOldAccount) {
   EXPECT_THAT(Files(), ElementsAre(Main, "eventAd.bin", "prize"));
   EXPECT_TRUE(fs::is_empty(File("prize")));
   EXPECT_EQ(UserInformation::Instance().Checksum(), "checksum");
-  EXPECT_THAT(SaveCacheData::GetPrizeList().prize_list, IsEmpty());
+  EXPECT_EQ(SaveCacheData::GetPrizeList().prize_list, std::nullopt);
   EXPECT_FALSE(UserEventInformation::Property().HasPlayerStatus("moon"));
 
   Launch();

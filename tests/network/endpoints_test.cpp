@@ -194,7 +194,8 @@ class Endpoints : public NetworkFixture {
   }
 
   void PrizeRoundTrips() {
-    EXPECT_THAT(Entry(GetPrizeListRequest(Skippable)).prize_list, Contains(testing::Field(&PrizeList::pid, 501)));
+    EXPECT_THAT(Entry(GetPrizeListRequest(Skippable)).prize_list,
+                testing::Optional(Contains(testing::Field(&PrizeList::pid, 501))));
     EXPECT_EQ(Entry(GetPrizeInformationRequest(601, PrizeType::Melody, "")).music_pack.at(0).id, "omikuji");
     EXPECT_THAT(Entry(GetPrizeRequest(501, PrizeType::Wallpaper, "960x854", -1)).url, EndsWith("501_960x854.png"));
     EXPECT_THAT(Entry(GetAllPrizeListRequest()).prize_list, Not(IsEmpty()));
