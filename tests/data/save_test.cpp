@@ -332,6 +332,8 @@ TEST_F(SaveTest, TheCacheTellsAnEmptyCatalogueFromNone) {
   EXPECT_FALSE(SaveCacheData::Instance().HasSubscriptionMelodiesCached());
 
   SaveCacheData::Instance().Save(MelodyListDownloadEntry());
+  EXPECT_FALSE(SaveCacheData::Instance().HasSubscriptionMelodiesCached()) << "an answer without songs";
+  SaveCacheData::Instance().Save(MelodyListDownloadEntry{.music_pack = std::vector<SubscriptionMelodyMusicPack>()});
   Restart();
   SaveCacheData::Instance().Load();
   EXPECT_TRUE(SaveCacheData::Instance().HasSubscriptionMelodiesCached());
