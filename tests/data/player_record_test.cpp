@@ -182,6 +182,13 @@ TEST_F(StampTest, TheCardsStateIsSavedForOfflineUse) {
   }
 }
 
+TEST_F(StampTest, ACardWithoutPagesWaitsOnlyForItsCompletionReward) {
+  EXPECT_TRUE(Card(R"("compdl":0)").CanDownload());
+  EXPECT_EQ(SaveStampRecord::Property()._stampMethod, StampMethod::Complete);
+  EXPECT_FALSE(Card(R"("compdl":1)").CanDownload());
+  EXPECT_EQ(SaveStampRecord::Property()._stampMethod, StampMethod::Close);
+}
+
 TEST_F(StampTest, AnEmptyCardOffersNothing) {
   SaveStampRecord::Property()._stampMethod = StampMethod::Complete;
   const StampCardProperty card{GetStampCardEntry()};
