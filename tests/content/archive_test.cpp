@@ -25,7 +25,7 @@ TEST(Records, ReadByPositionInAnyIntegerFormAndSkipWhatIsExtra) {
   EXPECT_EQ(brief.Genre, GenreCategory::Vocaloid);
   EXPECT_EQ(brief.Delay, -5);
   EXPECT_FALSE(brief.IsCached());
-  EXPECT_THROW(brief.Difficulty(), std::out_of_range);
+  EXPECT_EQ(brief.Difficulty(), -1);
 }
 
 TEST(Records, RefuseWhatDoesNotFit) {
