@@ -25,7 +25,7 @@ TEST(Records, ReadByPositionInAnyIntegerFormAndSkipWhatIsExtra) {
   EXPECT_EQ(brief.Genre, GenreCategory::Vocaloid);
   EXPECT_EQ(brief.Delay, -5);
   EXPECT_FALSE(brief.IsCached());
-  EXPECT_THROW(brief.Difficulty(), std::out_of_range);
+  EXPECT_EQ(brief.Difficulty(), -1);
 }
 
 TEST(Records, RefuseWhatDoesNotFit) {
@@ -97,9 +97,10 @@ TEST_F(Archives, ASongGivesItsRecordItsMusicAndThePartsThatAreWhole) {
   pack::ArchiveWriter archive = SongArchive();
   archive.Add("x.acb", CueSheet("music"));
   archive.AddEnciphered("Anim.btas", Parts({{0, 2}, {1, 0}, {2, 2}, {9, 1}, {5, 3}}));
-  for (const char* name : {"dancer_0", "dancer_1", "bg_0", "kelmo_0", "kelmo_1", "kelmo_2"}) {
+  for (const char* name : {"dancer_0", "bg_0", "kelmo_0", "kelmo_1", "kelmo_2"}) {
     archive.AddPicture(fmt::format("Textures/{}", name), Picture());
   }
+  archive.AddPicture("Textures/dancer_1", pack::ToBytes("no picture"));
   Install("x", archive.Finish());
   EXPECT_THAT([] { KelmoCPKLoader("y"); }, ThrowsMessage<std::invalid_argument>("does not exist of [y]"));
 
@@ -108,7 +109,9 @@ TEST_F(Archives, ASongGivesItsRecordItsMusicAndThePartsThatAreWhole) {
   const KelmoMelodyAttribute song = Await(loader.LoadMelodyAttributeAsync());
   EXPECT_THAT(std::tie(song.MelodyId, song.Delay, song.Stars, song.Title, song.MusicScores, song.LoopStartTime),
               FieldsAre("x", -20, ElementsAre(2, 3, 5, 7), "題", SizeIs(4), 1500));
-  EXPECT_THAT(Await(loader.LoadAnimationsAsync()).textures, ElementsAre(Pair(0, SizeIs(2)), Pair(1, IsEmpty())));
+  const auto textures = Await(loader.LoadAnimationsAsync()).textures;
+  EXPECT_THAT(textures, ElementsAre(Pair(0, SizeIs(2)), Pair(1, IsEmpty())));
+  EXPECT_EQ(textures.at(0).at(1)->Width(), 2) << "a picture that does not decode still fills its place";
   EXPECT_THAT(Await(loader.LoadKelmoTexturesAsync()), FieldsAre(true, SizeIs(3)));
 
   loader.AddMelody(song.WavFileName);

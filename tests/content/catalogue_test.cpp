@@ -154,11 +154,12 @@ TEST_F(Catalogue, TheLoadingMessageCountsTheArchivesReadAndThenGoes) {
   RunUntil([&] { return !refresh.IsRunning() && Showing("ゲームデータをロードしています。") == 0; });
 }
 
-TEST_F(Catalogue, AnUnreadableSongGoesWithItsOwnershipButACancelledReadDeletesNothing) {
+TEST_F(Catalogue, OnlyAnUnreadableSongGoesWithItsOwnershipAndACancelledReadDeletesNothing) {
   pack::ArchiveWriter garbled = NewArchive();
   garbled.Add("Info.btas", {1, 2, 3});
   Install("bad", garbled.Finish());
   Install("good", SongArchive().Finish());
+  Install("courseless", SongArchive("", {}).Finish());
   UserInformation::PackMelodyProperty().AddPackMelody(MelodyCategory::Prize, "bad", "", true);
   UserInformation::DownloadMelodyProperty().SetDownloadRecord("bad", false);
   UserInformation::StampMelodyProperty().AddStampMelody("absent", NextYear, false);
@@ -169,9 +170,15 @@ TEST_F(Catalogue, AnUnreadableSongGoesWithItsOwnershipButACancelledReadDeletesNo
   read.Stop();
   Step();
 
+  Await(Table().ToCacheMemoryAsync("courseless"));
+  EXPECT_EQ(Table().GetMelodyAttribute("courseless")->Difficulty(), -1);
+
   Launch();
-  EXPECT_THAT(FilesOnDevice("dlc"), ElementsAre("good.cpk"));
-  EXPECT_THAT(SaveCacheData::SaveCPK().MelodyCPKCacheAttributes(), SizeIs(1));
+  EXPECT_THAT(FilesOnDevice("dlc"), ElementsAre("courseless.cpk", "good.cpk"));
+  EXPECT_THAT(SaveCacheData::SaveCPK().MelodyCPKCacheAttributes(),
+              Contains(AllOf(Field(&MelodyCPKCacheAttribute::_melodyId, "courseless"),
+                             Field(&MelodyCPKCacheAttribute::_courseLevel, -1))));
+  EXPECT_THAT(SaveCacheData::SaveCPK().MelodyCPKCacheAttributes(), SizeIs(2));
   EXPECT_FALSE(UserInformation::PackMelodyProperty().IsMelodyId("bad"));
   EXPECT_FALSE(UserInformation::StampMelodyProperty().HasStampMelody());
   EXPECT_THAT(UserInformation::DownloadMelodyProperty().GetAllMelodyIds(), IsEmpty());

@@ -93,9 +93,9 @@ pack::ArchiveWriter ContentTest::NewArchive() {
   return pack::ArchiveWriter(pack::ArchiveCipher::FromSettings(SettingsFile));
 }
 
-pack::ArchiveWriter ContentTest::SongArchive(const std::string& title) {
+pack::ArchiveWriter ContentTest::SongArchive(const std::string& title, std::vector<int> stars) {
   msgpack::sbuffer record;
-  msgpack::pack(record, std::tuple(1, 3, -20, std::vector{2, 3, 5, 7}, 0, 0, msgpack::type::nil_t(), 0, 19991231, 0,
+  msgpack::pack(record, std::tuple(1, 3, -20, std::move(stars), 0, 0, msgpack::type::nil_t(), 0, 19991231, 0,
                                    "題" + title, std::string("だい"), std::vector<Bytes>(4, {1, 2}), false,
                                    std::vector<bool>(4), 1500, std::string("music")));
   pack::ArchiveWriter archive = NewArchive();

@@ -42,8 +42,8 @@ class ContentTest : public testing::Test {
 
   /// The entries of an archive, enciphered as the game expects.
   static pack::ArchiveWriter NewArchive();
-  /// A song with four courses, called "題" + `title`.
-  static pack::ArchiveWriter SongArchive(const std::string& title = "");
+  /// A song called "題" + `title`, with a course for each star level.
+  static pack::ArchiveWriter SongArchive(const std::string& title = "", std::vector<int> stars = {2, 3, 5, 7});
   static Bytes Picture(int width = 1);
   static Bytes CueSheet(const std::string& cue);
 

@@ -21,12 +21,11 @@ class NoticeTest : public DataTest {
   static NoticeProperty& Notices() { return UserInformation::NoticeProperty(); }
   static std::size_t Count() { return Notices().GetNotices(NoticeType::Notice).size(); }
 
-  /// Makes the server answer the next request with one notice and these figures.
-  void Answer(int offset, int limit, int total) {
-    _server.Inject(
-        {.target = "notice_list",
-         .body = fmt::format(R"({{"code":"0","entry":{{"infos":[{{}}],"offset":{},"limit":{},"total":{}}}}})", offset,
-                             limit, total)});
+  /// Makes the server answer the next request with one notice, or none, and these figures.
+  void Answer(int offset, int limit, int total, bool hasNotice = true) {
+    _server.Inject({.target = "notice_list",
+                    .body = fmt::format(R"({{"code":"0","entry":{{"infos":[{}],"offset":{},"limit":{},"total":{}}}}})",
+                                        hasNotice ? "{}" : "", offset, limit, total)});
   }
 
   /// Runs an update to its end, and gives the forms that it sent.
@@ -59,6 +58,14 @@ TEST_F(NoticeTest, FetchesEveryPageAndKeepsThemFiveMinutes) {
   EXPECT_THAT(Update(), IsEmpty());
   Pass(1);
   EXPECT_TRUE(Notices().IsUpdate());
+}
+
+TEST_F(NoticeTest, AnEmptyListIsFetchedInOneRequestAndAgainAtOnce) {
+  Answer(0, 20, 0, false);
+  EXPECT_EQ(Update().size(), 1);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(Notices().LastDate(), StringAndDateConverter::Convert(AbsoluteTimer::GetCurrentTime()));
+  EXPECT_EQ(Update().size(), 1);
 }
 
 TEST_F(NoticeTest, KeepsItsListWhenThePagesStallOrDoNotCome) {

@@ -37,11 +37,14 @@ TEST_F(PlayerRecordTest, KeepsTheFilterOnlyWhileAskedTo) {
 TEST_F(PlayerRecordTest, PacksPrizesAndIgnoresTheirOrder) {
   auto& user = UserInformation::Property();
   const PrizeList coat{.pid = 101, .sort_no = 65536 + 5}, drum{.pid = 201, .sort_no = 2};
-  EXPECT_TRUE(user.SetPrizeItemBundles({coat, drum}));
-  EXPECT_FALSE(user.SetPrizeItemBundles({drum, coat}));
+  using Prizes = std::vector<PrizeList>;
+  EXPECT_TRUE(user.SetPrizeItemBundles(Prizes{coat, drum}));
+  EXPECT_FALSE(user.SetPrizeItemBundles(Prizes{drum, coat}));
   const PrizeList first = user.GetPrizeItems().at(0);
   EXPECT_EQ(std::pair(first.pid, first.sort_no), std::pair(101, 5));
-  EXPECT_TRUE(user.SetPrizeItemBundles({drum}));
+  EXPECT_FALSE(user.SetPrizeItemBundles(std::nullopt));
+  EXPECT_EQ(user.GetPrizeItems().size(), 2);
+  EXPECT_TRUE(user.SetPrizeItemBundles(Prizes{drum}));
 }
 
 TEST_F(PlayerRecordTest, TheTimingBelongsToTheOutputThatIsRunning) {
@@ -177,6 +180,13 @@ TEST_F(StampTest, TheCardsStateIsSavedForOfflineUse) {
     SaveStampRecord::Instance().Load();
     EXPECT_EQ(SaveStampRecord::Property()._stampMethod, c.state) << c.pages;
   }
+}
+
+TEST_F(StampTest, ACardWithoutPagesWaitsOnlyForItsCompletionReward) {
+  EXPECT_TRUE(Card(R"("compdl":0)").CanDownload());
+  EXPECT_EQ(SaveStampRecord::Property()._stampMethod, StampMethod::Complete);
+  EXPECT_FALSE(Card(R"("compdl":1)").CanDownload());
+  EXPECT_EQ(SaveStampRecord::Property()._stampMethod, StampMethod::Close);
 }
 
 TEST_F(StampTest, AnEmptyCardOffersNothing) {

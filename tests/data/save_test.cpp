@@ -291,7 +291,7 @@ TEST_F(SaveTest, ATakeOverLeavesNothingOfTheOldAccount) {
   UserInformation::FavoriteMelodyProperty().AddFavorite("neon");
   UserEventInformation::Property().AddEventPlayerStatus("moon");
   SaveAccount("old", true);
-  SaveCacheData::Instance().Save(GetPrizeListEntry{.prize_list = {{.pid = 101}}});
+  SaveCacheData::Instance().Save(GetPrizeListEntry{.prize_list = std::vector<PrizeList>{{.pid = 101}}});
   SaveStampRecord::Instance().Save();
   SaveEventData::Instance().Save();
   SaveCollaboAdRecord::Instance().Save();
@@ -301,7 +301,7 @@ TEST_F(SaveTest, ATakeOverLeavesNothingOfTheOldAccount) {
   EXPECT_THAT(Files(), ElementsAre(Main, "eventAd.bin", "prize"));
   EXPECT_TRUE(fs::is_empty(File("prize")));
   EXPECT_EQ(UserInformation::Instance().Checksum(), "checksum");
-  EXPECT_THAT(SaveCacheData::GetPrizeList().prize_list, IsEmpty());
+  EXPECT_EQ(SaveCacheData::GetPrizeList().prize_list, std::nullopt);
   EXPECT_FALSE(UserEventInformation::Property().HasPlayerStatus("moon"));
 
   Launch();
@@ -332,6 +332,8 @@ TEST_F(SaveTest, TheCacheTellsAnEmptyCatalogueFromNone) {
   EXPECT_FALSE(SaveCacheData::Instance().HasSubscriptionMelodiesCached());
 
   SaveCacheData::Instance().Save(MelodyListDownloadEntry());
+  EXPECT_FALSE(SaveCacheData::Instance().HasSubscriptionMelodiesCached()) << "an answer without songs";
+  SaveCacheData::Instance().Save(MelodyListDownloadEntry{.music_pack = std::vector<SubscriptionMelodyMusicPack>()});
   Restart();
   SaveCacheData::Instance().Load();
   EXPECT_TRUE(SaveCacheData::Instance().HasSubscriptionMelodiesCached());

@@ -110,6 +110,7 @@ TEST_F(ScoresTest, RankingAnswersGoStale) {
   ranking.SetRankingScore(january, {}, now);
   for (const auto& key : {january, december, easy}) ranking.SetMonthlyHighScore(key, std::nullopt, now);
 
+  EXPECT_EQ(std::pair(ranking.GetUpdateTime(january), ranking.GetUpdateTime(december)), std::pair(now, -1L));
   Pass(15);
   EXPECT_FALSE(ranking.IsUpdateRanking(january));
   EXPECT_TRUE(ranking.IsUpdateRanking(december));
@@ -118,6 +119,8 @@ TEST_F(ScoresTest, RankingAnswersGoStale) {
 
   ranking.RemoveMonthlyHighScore("a", Hard);
   EXPECT_FALSE(ranking.GetMonthlyHighScore(january) || ranking.GetMonthlyHighScore(december));
+  EXPECT_EQ(std::pair(ranking.GetMonthlyHighScoreUpdateTime(january), ranking.GetMonthlyHighScoreUpdateTime(easy)),
+            std::pair(-1L, now));
   Pass(86400 - 16);
   EXPECT_FALSE(ranking.IsUpdateMonthlyHighScore(easy));
   Pass(1);

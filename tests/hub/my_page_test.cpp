@@ -197,6 +197,24 @@ TEST_F(Hub, OfflineItNeedsACachedListWhichKeepsItsOrder) {
   EXPECT_EQ(texts, (std::vector<std::string>{"いち", "に", "さん"}));
 }
 
+TEST_F(Hub, AnAnswerWithoutAListKeepsThePrizesThroughARestart) {
+  const auto pids = [] {
+    std::vector<int> owned;
+    for (const PrizeList& prize : UserInformation::Property().GetPrizeItems()) owned.push_back(prize.pid);
+    return owned;
+  };
+  for (const int prize : {Fox, Melon}) ASSERT_TRUE(driver.Server().GrantPrize(UserInformation::KelmoNumber(), prize));
+  Open(SceneCategory::MyPage);
+  Leave();
+  ASSERT_THAT(pids(), testing::UnorderedElementsAre(Fox, Melon));
+
+  Answer("prize_list", "{}");
+  Open(SceneCategory::MyPage);
+  Leave();
+  Relaunch();
+  EXPECT_THAT(pids(), testing::UnorderedElementsAre(Fox, Melon));
+}
+
 TEST_F(Hub, AfterTheServiceEndItOpensWithoutAList) {
   UserInformation::Property()._isEnd = true;
   AbsoluteTimer::UpdateConnectServerTime("99990101000000");

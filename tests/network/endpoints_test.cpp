@@ -146,7 +146,7 @@ class Endpoints : public NetworkFixture {
     EXPECT_THAT(Entry(InitialMelodyDownloadRequest("yoiyami")).url, EndsWith("yoiyami.cpk"));
     EXPECT_THAT(Entry(AuditionMelodyDownloadRequest("neon")).url, EndsWith("neon.cpk"));
     EXPECT_TRUE(Answer(AuditionMelodyDownloadRequest("yoiyami")).IsNoAuditionMelody());
-    EXPECT_GT(Entry(MelodyListDownloadRequest(false)).music_pack.at(0).file_size, 0);
+    EXPECT_GT(Entry(MelodyListDownloadRequest(false)).MusicPacks()[0].file_size, 0);
 
     auto address = Answer(AndroidSubscriptionMelodyDownloadRequest("neon")).Decipher();
     EXPECT_THAT(address.url, EndsWith("neon.cpk"));
@@ -194,7 +194,8 @@ class Endpoints : public NetworkFixture {
   }
 
   void PrizeRoundTrips() {
-    EXPECT_THAT(Entry(GetPrizeListRequest(Skippable)).prize_list, Contains(testing::Field(&PrizeList::pid, 501)));
+    EXPECT_THAT(Entry(GetPrizeListRequest(Skippable)).prize_list,
+                testing::Optional(Contains(testing::Field(&PrizeList::pid, 501))));
     EXPECT_EQ(Entry(GetPrizeInformationRequest(601, PrizeType::Melody, "")).music_pack.at(0).id, "omikuji");
     EXPECT_THAT(Entry(GetPrizeRequest(501, PrizeType::Wallpaper, "960x854", -1)).url, EndsWith("501_960x854.png"));
     EXPECT_THAT(Entry(GetAllPrizeListRequest()).prize_list, Not(IsEmpty()));
@@ -229,7 +230,7 @@ TEST_F(Endpoints, ListsAskForChangesOnlyOnceTheyAreCached) {
   EXPECT_EQ(BodyOf(MelodyListDownloadRequest(true)), ChecksumField());
   EXPECT_EQ(BodyOf(MelodyExpansionDataRequest(true)), "");
 
-  SaveCacheData::Instance().Save(MelodyListDownloadEntry());
+  SaveCacheData::Instance().Save(MelodyListDownloadEntry{.music_pack = std::vector<SubscriptionMelodyMusicPack>()});
   SaveCacheData::Instance().SaveIfNeeded({.update_day = "20240101000000"});
   EXPECT_EQ(BodyOf(MelodyListDownloadRequest(true)), "last_updated=&" + ChecksumField());
   EXPECT_EQ(BodyOf(MelodyListDownloadRequest(false)), ChecksumField());

@@ -154,10 +154,10 @@ TEST_F(SongList, DetailsLoadOutwardsFromTheMovingCentreAndOutliveAFailure) {
 
 TEST_F(SongList, TheCatalogueMergeReplacesPacksAndWithdrawsOnlyWhatIsNotOwned) {
   const auto catalogue = [](std::vector<std::string> songs, std::vector<std::string> withdrawn) {
-    MelodyListDownloadEntry entry;
+    MelodyListDownloadEntry entry{.music_pack = std::vector<SubscriptionMelodyMusicPack>()};
     for (const std::string& id : songs) {
-      entry.music_pack.emplace_back().id = id;
-      entry.music_pack.back().product_id = "pack." + id;
+      entry.music_pack->emplace_back().id = id;
+      entry.music_pack->back().product_id = "pack." + id;
     }
     for (const std::string& id : withdrawn) entry.disabled_product_ids.push_back({"pack." + id});
     return entry;
@@ -174,13 +174,14 @@ TEST_F(SongList, TheCatalogueMergeReplacesPacksAndWithdrawsOnlyWhatIsNotOwned) {
   SaveCacheData::Instance().Load();
   const auto hasId = [](const char* id) { return testing::Field(&SubscriptionMelodyMusicPack::id, id); };
   EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack,
-              ElementsAre(hasId("minuet"), hasId("raijin")));
+              testing::Optional(ElementsAre(hasId("minuet"), hasId("raijin"))));
   EXPECT_EQ(SaveCacheData::Instance().SubscriptionMelodies().disabled_product_ids.size(), 3);
 
   InstallSong("minuet");
   SubscriptionMelodiesCached::UpdateAllCache(catalogue({"raijin"}, {}));
   EXPECT_FALSE(MelodyCPKChecker::IsExistCPK("minuet"));
-  EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack, ElementsAre(hasId("raijin")));
+  EXPECT_THAT(SaveCacheData::Instance().SubscriptionMelodies().music_pack,
+              testing::Optional(ElementsAre(hasId("raijin"))));
 }
 
 TEST_F(SongList, ABuildListsEachSongOnceAndDropsOutdatedArchivesAndEndedLoans) {

@@ -26,19 +26,21 @@ void RemoveMelody(const std::string& melodyId) {
 // Each step of the merge tells whether it changed the stored catalogue.
 
 bool UpdateMelodies(const MelodyListDownloadEntry& answer, MelodyListDownloadEntry& stored) {
-  const auto renewed = Collect(answer.music_pack, &SubscriptionMelodyMusicPack::product_id);
-  std::erase_if(stored.music_pack, [&](const auto& pack) { return renewed.contains(pack.product_id); });
-  stored.music_pack.insert(stored.music_pack.end(), answer.music_pack.begin(), answer.music_pack.end());
+  const auto renewed = Collect(answer.MusicPacks(), &SubscriptionMelodyMusicPack::product_id);
+  auto& packs = stored.music_pack.value();
+  std::erase_if(packs, [&](const auto& pack) { return renewed.contains(pack.product_id); });
+  packs.insert(packs.end(), answer.MusicPacks().begin(), answer.MusicPacks().end());
   return !renewed.empty();
 }
 
 bool DeleteMelodies(const MelodyListDownloadEntry& answer, MelodyListDownloadEntry& stored) {
   const auto withdrawn = Collect(answer.disabled_product_ids, &DisabledProductId::product_id);
+  auto& packs = stored.music_pack.value();
   for (const std::string& productId : withdrawn) {
-    const auto pack = std::ranges::find(stored.music_pack, productId, &SubscriptionMelodyMusicPack::product_id);
-    if (pack != stored.music_pack.end()) RemoveMelody(pack->id);
+    const auto pack = std::ranges::find(packs, productId, &SubscriptionMelodyMusicPack::product_id);
+    if (pack != packs.end()) RemoveMelody(pack->id);
   }
-  return std::erase_if(stored.music_pack, [&](const auto& pack) { return withdrawn.contains(pack.product_id); }) > 0;
+  return std::erase_if(packs, [&](const auto& pack) { return withdrawn.contains(pack.product_id); }) > 0;
 }
 
 bool UpdateDisableIds(const MelodyListDownloadEntry& answer, MelodyListDownloadEntry& stored) {
@@ -65,8 +67,8 @@ void SubscriptionMelodiesCached::UpdateCache(const MelodyListDownloadEntry& answ
 
 void SubscriptionMelodiesCached::UpdateAllCache(const MelodyListDownloadEntry& answer) {
   auto& cache = SaveCacheData::Instance();
-  const auto listed = Collect(answer.music_pack, &SubscriptionMelodyMusicPack::id);
-  for (const auto& pack : cache.SubscriptionMelodies().music_pack) {
+  const auto listed = Collect(answer.MusicPacks(), &SubscriptionMelodyMusicPack::id);
+  for (const auto& pack : cache.SubscriptionMelodies().MusicPacks()) {
     if (!listed.contains(pack.id)) RemoveMelody(pack.id);
   }
   cache.Save(answer);

@@ -5,6 +5,9 @@
 namespace KELMO_APP::Common::CPK {
 namespace {
 
+/// The side in pixels of what stands in for a picture that does not decode.
+constexpr int BlankSide = 2;
+
 template <class T>
 Task<T> Within(double timeoutSeconds, Task<T> task) {
   return timeoutSeconds > 0 ? WithTimeout(std::move(task), timeoutSeconds) : std::move(task);
@@ -33,7 +36,13 @@ void CPKBindable::RequireBound() const {
 
 Task<std::shared_ptr<Texture>> CPKTextureInclusionLoadableBase::LoadTextureAsync(std::string path) {
   const Bytes enciphered = co_await _binding.LoadFileAsync(path + ".tik");
-  co_return Texture::Decode(AES256CBC::DecryptCPK(enciphered));
+  const Bytes plain = AES256CBC::DecryptCPK(enciphered);
+  try {
+    co_return Texture::Decode(plain);
+  } catch (const std::runtime_error&) {
+    // The entry deciphered, so the archive is sound; a picture it holds that cannot be shown just shows nothing.
+    co_return std::make_shared<Texture>(BlankSide, BlankSide, Bytes());
+  }
 }
 
 Task<std::vector<std::shared_ptr<Texture>>> CPKTextureInclusionLoadableBase::LoadTexturesAsync(std::string prefix,

@@ -52,7 +52,7 @@ class CPKLoadableBase : public Object {
 /// A reader of an archive that holds enciphered pictures.
 class CPKTextureInclusionLoadableBase : public CPKLoadableBase {
  public:
-  /// The picture in the entry `path` + ".tik".
+  /// The picture in the entry `path` + ".tik". Bytes that decipher but are no picture give a small blank one.
   Task<std::shared_ptr<Texture>> LoadTextureAsync(std::string path);
   /// The pictures `prefix`_0, `prefix`_1 and so on: all of them, or an error.
   Task<std::vector<std::shared_ptr<Texture>>> LoadTexturesAsync(std::string prefix, int count);

@@ -37,7 +37,13 @@ Task<KelmoEventTextureLoader::PictureSet> KelmoEventTextureLoader::LoadPrizeAsyn
 }
 
 Task<std::shared_ptr<Texture>> KelmoEventTextureLoader::LoadMelodyTitleAsync(int difficultyId, int stageId) {
-  return LoadTextureAsync(fmt::format("title_{}_{}", difficultyId, stageId));
+  co_await LoadTextureDataFileAsync();
+  co_return co_await LoadTextureAsync(fmt::format("title_{}_{}", difficultyId, stageId));
+}
+
+Task<std::shared_ptr<Texture>> KelmoEventTextureLoader::LoadEventClearAsync() {
+  co_await LoadTextureDataFileAsync();
+  co_return co_await LoadTextureAsync("event_clear");
 }
 
 Task<std::shared_ptr<Texture>> KelmoEventTextureLoader::LoadPrizeIconAsync(int prizeId) {

@@ -36,7 +36,7 @@ class KelmoEventTextureLoader : public CPKTextureInclusionLoadableBase {
   Task<std::shared_ptr<Texture>> LoadMelodyTitleAsync(int difficultyId, int stageId);
   /// Null when the archive has no icon for that prize.
   Task<std::shared_ptr<Texture>> LoadPrizeIconAsync(int prizeId);
-  Task<std::shared_ptr<Texture>> LoadEventClearAsync() { return LoadTextureAsync("event_clear"); }
+  Task<std::shared_ptr<Texture>> LoadEventClearAsync();
 
  private:
   /// Reads the names unless they have been read.

@@ -79,10 +79,7 @@ void KelmoMelodyAttribute::SetExpansionMelodyData(const MelodyExpansionData& ent
   if (entry.crs4lvl_1p != 0) addCourse(entry.crs4lvl_1p, entry.crs4lvl_fork_1p);
 }
 
-int KelmoMelodyAttribute::Difficulty() const {
-  if (Stars.empty()) throw std::out_of_range(fmt::format("the song [{}] has no courses", MelodyId));
-  return static_cast<int>(Stars.size()) - 1;
-}
+int KelmoMelodyAttribute::Difficulty() const { return static_cast<int>(Stars.size()) - 1; }
 
 int KelmoMelodyAttribute::StampIndex() const {
   throw std::invalid_argument(fmt::format("the song [{}] is not from a stamp card", MelodyId));

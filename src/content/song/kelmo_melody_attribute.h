@@ -41,7 +41,7 @@ class KelmoMelodyAttribute {
 
   /// False for a summary whose archive has not been read yet.
   bool IsCached() const { return !WavFileName.empty(); }
-  /// The index of the highest course. Throws for a record without courses.
+  /// The index of the highest course: -1 for a record without courses.
   int Difficulty() const;
   bool IsExistDifficultyMax() const { return Stars.size() == MelodyDifficultyCount; }
   /// The stamp card, from 1, that a reward song came from. Throws for any other song.

@@ -127,9 +127,7 @@ Task<std::optional<KelmoMelodyAttribute>> MelodyAttributeCache::ReadOrDelete(std
   try {
     KelmoCPKLoader loader(melodyId);
     co_await loader.BindRequestAsync();
-    KelmoMelodyAttribute melody = co_await loader.LoadMelodyAttributeAsync();
-    if (melody.Stars.empty()) throw RecordFormatError("the song has no courses");
-    co_return melody;
+    co_return co_await loader.LoadMelodyAttributeAsync();
   } catch (const Cancelled&) {
     throw;
   } catch (const std::exception&) {

@@ -21,8 +21,10 @@ class SaveCacheData : public SingletonObject<SaveCacheData> {
   /// The merged song data; an empty entry until the server has sent any.
   static const MelodyExpansionDataEntry& MelodyExpansionData();
 
-  /// Whether the catalogue has been received, even as an empty list.
-  bool HasSubscriptionMelodiesCached() const { return _stored._subscriptionMelodies.has_value(); }
+  /// Whether the catalogue's songs have been received, even as an empty list.
+  bool HasSubscriptionMelodiesCached() const {
+    return _stored._subscriptionMelodies && _stored._subscriptionMelodies->music_pack;
+  }
   /// An empty entry until then.
   const MelodyListDownloadEntry& SubscriptionMelodies() const;
   /// In memory only.

@@ -33,7 +33,7 @@ StampCardProperty::StampCardProperty(const GetStampCardEntry& entry)
 }
 
 bool StampCardProperty::CanDownload() const {
-  if (Cards.empty()) return false;
+  if (StampId.empty()) return false;
   const auto isWaiting = [](const StampCardElement& page) { return IsFull(page) && !page.IsDownload; };
   return std::ranges::any_of(Cards, isWaiting) || (IsCompletedBonus() && !IsDownload);
 }

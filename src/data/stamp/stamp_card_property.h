@@ -33,7 +33,7 @@ struct StampCardProperty {
   bool IsCompletedBonus() const { return GetStampCardIndex() == CardCount(); }
   /// So has the completion reward.
   bool IsClose() const { return IsCompletedBonus() && IsDownload; }
-  /// A reward is waiting.
+  /// A reward is waiting. A card without pages has taken them all, so only its completion reward can wait.
   bool CanDownload() const;
   bool CanGetStamp() const;
 

@@ -8,9 +8,15 @@
 namespace KELMO_APP::Contents::User {
 
 bool DownloadMelodyProperty::SetDownloadRecord(const std::string& melodyId, bool isRightsInfo) {
+  return Record(melodyId, isRightsInfo, Now());
+}
+
+std::string DownloadMelodyProperty::Now() { return AbsoluteTimer::GetCurrentTime().Format("yyyy/MM/dd HH:mm:ss"); }
+
+bool DownloadMelodyProperty::Record(const std::string& melodyId, bool isRightsInfo, const std::string& date) {
   const auto found = std::ranges::find(_records, melodyId, &DownloadRecord::_melodyId);
   if (found != _records.end()) return std::exchange(found->_isRightsInfo, isRightsInfo) != isRightsInfo;
-  _records.push_back({melodyId, AbsoluteTimer::GetCurrentTime().Format("yyyy/MM/dd HH:mm:ss"), isRightsInfo});
+  _records.push_back({melodyId, date, isRightsInfo});
   return true;
 }
 

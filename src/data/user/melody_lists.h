@@ -20,10 +20,11 @@ class DownloadMelodyProperty {
 
   /// Records a song as downloaded now, or just corrects the flag of its record. True when anything changed.
   bool SetDownloadRecord(const std::string& melodyId, bool isRightsInfo);
-  /// The same for each of a list of pointers to `KelmoMelodyAttribute`.
+  /// The same for each of a list of pointers to `KelmoMelodyAttribute`, all recorded as downloaded at one moment.
   bool SetAllDownloadRecord(const auto& melodyAttributes) {
+    const std::string now = Now();
     bool changed = false;
-    for (const auto& song : melodyAttributes) changed |= SetDownloadRecord(song->MelodyId, song->IsRightsInfo);
+    for (const auto& song : melodyAttributes) changed |= Record(song->MelodyId, song->IsRightsInfo, now);
     return changed;
   }
   /// True when the song had a record.
@@ -36,6 +37,10 @@ class DownloadMelodyProperty {
   JSON_FIELDS(DownloadMelodyProperty, _records)
 
  private:
+  /// The app clock's time in the form of `_date`.
+  static std::string Now();
+  bool Record(const std::string& melodyId, bool isRightsInfo, const std::string& date);
+
   std::vector<DownloadRecord> _records;
 };
 

@@ -21,7 +21,7 @@ Task<> NoticeProperty::UpdateNoticeAsync() {
   if (!IsUpdate()) co_return;
 
   std::vector<InformationData> notices;
-  for (int offset = 0, limit = UpdateLimit;;) {
+  for (int offset = 0, limit = UpdateLimit; limit > 0;) {
     const GetInformationListRequest request(static_cast<int>(NoticeType::Notice), offset, limit);
     const auto answer = co_await NetworkConnecter::Instance().Send(request);
     if (!answer) co_return;
@@ -29,10 +29,10 @@ Task<> NoticeProperty::UpdateNoticeAsync() {
     const GetInformationListEntry& page = answer->Entry();
     notices.insert(notices.end(), page.infos.begin(), page.infos.end());
     const std::int64_t next = std::int64_t{page.offset} + page.limit;
-    if (next >= page.total) break;
-    if (next <= offset || page.infos.empty()) co_return;  // Asking on would never end.
+    limit = static_cast<int>(std::clamp<std::int64_t>(page.total - next, 0, UpdateLimit));
+    if (limit == 0) break;
+    if (next <= offset) co_return;  // It would ask for the same page again, without end.
     offset = static_cast<int>(next);
-    limit = std::min(UpdateLimit, page.total - offset);
   }
   SetNotice(std::move(notices));
 }

@@ -14,7 +14,11 @@ void PrizeProperty::AddCostumeId(const std::string& id) {
 }
 
 void PrizeProperty::DeleteCostumeId(const std::vector<std::string>& ids) {
-  std::erase_if(_costumeIds, [&](const std::string& id) { return Contains(ids, id); });
+  std::vector<std::string> kept;
+  for (std::string& id : _costumeIds) {
+    if (!Contains(ids, id) && !Contains(kept, id)) kept.push_back(std::move(id));
+  }
+  _costumeIds = std::move(kept);
 }
 
 bool PrizeProperty::IsDownloadFailed(const std::string& id) const { return Contains(_downloadFailedIds, id); }

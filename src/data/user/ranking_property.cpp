@@ -16,6 +16,12 @@ std::optional<Record> Lookup(const std::map<Key, Record>& cache, const Key& key)
   return found == cache.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// The time at which the entry was fetched, or -1 when there is none.
+std::int64_t UpdateTimeOf(const auto& cache, const auto& key) {
+  const auto found = cache.find(key);
+  return found == cache.end() ? -1 : found->second.UpdateTime;
+}
+
 bool IsStale(const auto& cache, const auto& key, std::int64_t lifetime) {
   const auto found = cache.find(key);
   return found == cache.end() || AbsoluteTimer::GetCurrentUnixTime() - found->second.UpdateTime > lifetime;
@@ -57,6 +63,10 @@ std::optional<RankingScoreRecord> RankingProperty::GetRankingScore(const Ranking
   return Lookup(_rankingProperties, key);
 }
 
+std::int64_t RankingProperty::GetUpdateTime(const RankingRecordKey& key) const {
+  return UpdateTimeOf(_rankingProperties, key);
+}
+
 void RankingProperty::SetRankingScore(const RankingRecordKey& key, std::vector<GetScoreRankingData> lines,
                                       std::int64_t updateTime) {
   _rankingProperties[key] = {std::move(lines), updateTime};
@@ -68,6 +78,10 @@ bool RankingProperty::IsUpdateMonthlyHighScore(const RankingRecordKey& key) cons
 
 std::optional<MonthlyHighScoreRecord> RankingProperty::GetMonthlyHighScore(const RankingRecordKey& key) const {
   return Lookup(_monthlyHighScoreRecords, key);
+}
+
+std::int64_t RankingProperty::GetMonthlyHighScoreUpdateTime(const RankingRecordKey& key) const {
+  return UpdateTimeOf(_monthlyHighScoreRecords, key);
 }
 
 void RankingProperty::SetMonthlyHighScore(const RankingRecordKey& key, std::optional<GetHighScoreRecord> highScore,

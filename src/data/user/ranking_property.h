@@ -54,12 +54,15 @@ class RankingProperty {
   /// Whether the ranking must be fetched: it is not cached, or was more than 15 seconds ago.
   bool IsUpdateRanking(const RankingRecordKey& key) const;
   std::optional<RankingScoreRecord> GetRankingScore(const RankingRecordKey& key) const;
+  /// When the ranking was fetched, or -1 when it is not cached.
+  std::int64_t GetUpdateTime(const RankingRecordKey& key) const;
   void SetRankingScore(const RankingRecordKey& key, std::vector<GetScoreRankingData> lines, std::int64_t updateTime);
   void RemoveRankingScore(const RankingRecordKey& key) { _rankingProperties.erase(key); }
 
   /// The same for the player's own best, which stays fresh for a day.
   bool IsUpdateMonthlyHighScore(const RankingRecordKey& key) const;
   std::optional<MonthlyHighScoreRecord> GetMonthlyHighScore(const RankingRecordKey& key) const;
+  std::int64_t GetMonthlyHighScoreUpdateTime(const RankingRecordKey& key) const;
   void SetMonthlyHighScore(const RankingRecordKey& key, std::optional<GetHighScoreRecord> highScore,
                            std::int64_t updateTime);
   /// Forgets every month of the course.

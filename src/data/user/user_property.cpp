@@ -67,9 +67,9 @@ bool UserProperty::SetSaveFilter(const FilterAttribute& filter) {
 
 void UserProperty::ResetSaveFilter() { _saveFilterAttribute = _isSaveFilter ? _filterAttribute : FilterAttribute(); }
 
-bool UserProperty::SetPrizeItemBundles(const std::vector<PrizeList>& prizes) {
-  if (std::ranges::is_permutation(PackPrizes(prizes), _prizeItemBundles)) return false;
-  UpdatePrizeItemBundles(prizes);
+bool UserProperty::SetPrizeItemBundles(const std::optional<std::vector<PrizeList>>& prizes) {
+  if (!prizes || std::ranges::is_permutation(PackPrizes(*prizes), _prizeItemBundles)) return false;
+  UpdatePrizeItemBundles(*prizes);
   return true;
 }
 

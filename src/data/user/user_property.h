@@ -41,8 +41,9 @@ struct UserProperty {
   /// Follows a change of `_isSaveFilter`: keeps the filter in force, or forgets the saved one.
   void ResetSaveFilter();
 
-  /// Stores the prizes' ids and sort numbers unless just these, in any order, are stored. True when it did.
-  bool SetPrizeItemBundles(const std::vector<PrizeList>& prizes);
+  /// Stores the prizes' ids and sort numbers unless just these, in any order, are stored. True when it did. A missing
+  /// list changes nothing.
+  bool SetPrizeItemBundles(const std::optional<std::vector<PrizeList>>& prizes);
   void UpdatePrizeItemBundles(const std::vector<PrizeList>& prizes);
   /// Only `pid` and `sort_no` are filled in.
   std::vector<PrizeList> GetPrizeItems() const;

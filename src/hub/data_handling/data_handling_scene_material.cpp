@@ -102,7 +102,7 @@ Task<> MelodyDownloadExecutor::UpdateMelodiesAsync() {
 bool MelodyDownloadExecutor::DownloadMelodyRegisterIfNeeded() {
   const auto onDevice = KelmoPossessionsCPKLoader::GetSubscriptionPossessionMelodyIds(true);
   bool any = false;
-  for (const auto& song : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
+  for (const auto& song : SaveCacheData::Instance().SubscriptionMelodies().MusicPacks()) {
     if (std::ranges::count(onDevice, song.id) == 0) continue;
     _melodyDownloader->Register(song.id, song.file_size);
     any = true;

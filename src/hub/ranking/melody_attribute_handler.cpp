@@ -9,7 +9,7 @@ namespace KELMO_APP::Scene::Ranking {
 namespace {
 
 void AddCatalogueSongs(Melodies& melodies) {
-  for (const auto& entry : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
+  for (const auto& entry : SaveCacheData::Instance().SubscriptionMelodies().MusicPacks()) {
     if (std::ranges::find(melodies, entry.id, &KelmoMelodyAttribute::MelodyId) != melodies.end()) continue;
     melodies.push_back(std::make_shared<KelmoMelodyAttribute>(entry));
   }

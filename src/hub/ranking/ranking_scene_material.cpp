@@ -19,6 +19,9 @@ int MonthInterval(Month first, Month second) { return static_cast<int>((second -
 /// A step round a ring of `count` places.
 int Around(int place, int step, int count) { return (place + step + count) % count; }
 
+/// A song whose record lists no courses is still ranked on its first.
+int CourseCount(const KelmoMelodyAttribute& melody) { return std::max(melody.Difficulty(), 0) + 1; }
+
 }  // namespace
 
 void RankingHeader::SetHeader(Month month, const std::string& title, MelodyDifficulty difficulty) {
@@ -39,7 +42,7 @@ Task<> RankingSceneMaterial::Materialize() {
   const UserProperty& user = UserInformation::Property();
   const auto last = std::ranges::find(_melodyAttributes, user._melodyId, &KelmoMelodyAttribute::MelodyId);
   if (last != _melodyAttributes.end()) _index = static_cast<int>(last - _melodyAttributes.begin());
-  _difficulty = std::clamp(user._difficulty, MelodyDifficulty::Easy, MelodyDifficulty(Melody().Difficulty()));
+  _difficulty = std::clamp(user._difficulty, MelodyDifficulty::Easy, MelodyDifficulty(CourseCount(Melody()) - 1));
   _prevMax = std::min(0, MonthInterval(CurrentMonth(), PrevMaxDate));
   co_await SetRankingAsync(Direction::Down);
 }
@@ -132,7 +135,7 @@ void RankingSceneMaterial::ShowFailure() {
 }
 
 MelodyDifficulty RankingSceneMaterial::DifficultyAt(int step) const {
-  return MelodyDifficulty(Around(static_cast<int>(_difficulty), step, Melody().Difficulty() + 1));
+  return MelodyDifficulty(Around(static_cast<int>(_difficulty), step, CourseCount(Melody())));
 }
 
 bool RankingSceneMaterial::IsStale() const { return UserInformation::RankingProperty().IsUpdateRanking(Query().Key()); }

@@ -104,7 +104,7 @@ int MelodyAttributeHandler::GetFileSize(const std::string& melodyId) {
   if (const auto* initial = SaveCacheData::InitialMelodyCache().GetInitialMelodyAttribute(melodyId)) {
     return initial->file_size;
   }
-  const auto& catalogue = SaveCacheData::Instance().SubscriptionMelodies().music_pack;
+  const auto& catalogue = SaveCacheData::Instance().SubscriptionMelodies().MusicPacks();
   const auto pack = std::ranges::find(catalogue, melodyId, &SubscriptionMelodyMusicPack::id);
   return pack == catalogue.end() ? -1 : pack->file_size;
 }
@@ -123,7 +123,7 @@ void MelodyAttributeHandler::TakeDeviceMelodies() {
 void MelodyAttributeHandler::AddCatalogueMelodies() {
   std::unordered_set<std::string> listed;
   for (const MelodyRecord& melody : _kelmoMelodyAttributes) listed.insert(melody->MelodyId);
-  for (const auto& pack : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
+  for (const auto& pack : SaveCacheData::Instance().SubscriptionMelodies().MusicPacks()) {
     const bool isAcquired = !listed.insert(pack.id).second;
     const auto melody = std::make_shared<SubscriptionMelodyAttribute>(pack, isAcquired);
     melody->ToDefaultBGM();

@@ -131,7 +131,7 @@ void UseSongLists() {
   }
   for (const auto& song : SaveCacheData::InitialMelodyCache().InitialMelodyPacks())
     SortSong(KelmoMelodyAttribute(song));
-  for (const auto& song : SaveCacheData::Instance().SubscriptionMelodies().music_pack) {
+  for (const auto& song : SaveCacheData::Instance().SubscriptionMelodies().MusicPacks()) {
     SortSong(KelmoMelodyAttribute(song));
   }
   for (const auto& details : SaveCacheData::MelodyExpansionData().music_info) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "network/api/core/entry.h"
 
 namespace KELMO_APP::Network::API::EntryPartsCommon {
@@ -140,8 +143,14 @@ struct SubscriptionMelodyMusicPack : MelodyListDownloadPartsBase {
 };
 
 struct MelodyListDownloadEntry : ResponseEntryBase {
+  /// The songs listed, none when the answer has no list.
+  std::span<const SubscriptionMelodyMusicPack> MusicPacks() const {
+    return music_pack ? std::span(*music_pack) : std::span<const SubscriptionMelodyMusicPack>();
+  }
+
   int count = 0;
-  std::vector<SubscriptionMelodyMusicPack> music_pack;
+  /// Absent from an answer that says nothing of the songs, which is not the same as an empty list.
+  std::optional<std::vector<SubscriptionMelodyMusicPack>> music_pack;
   std::vector<DisabledProductId> disabled_product_ids;
   std::string last_response_date;
   JSON_FIELDS(MelodyListDownloadEntry, count, music_pack, disabled_product_ids, last_response_date)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "network/api/core/entry.h"
 
 namespace KELMO_APP::Network::API::Prize {
@@ -17,7 +19,8 @@ struct PrizeList {
 };
 
 struct GetPrizeListEntry : ResponseEntryBase {
-  std::vector<PrizeList> prize_list;
+  /// Absent when the server leaves the player's prizes unsaid, which is not the same as an empty list.
+  std::optional<std::vector<PrizeList>> prize_list;
   JSON_FIELDS(GetPrizeListEntry, prize_list)
 };
 
