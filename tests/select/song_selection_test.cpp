@@ -12,6 +12,7 @@
 #include "framework/time/absolute_timer.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "select/scene/melody_select_scene_material.h"
 #include "select/scroll/melody_panels_scroller.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
@@ -37,6 +38,9 @@ struct SongSelection : GameTest {
 
   static MelodyPanelsScroller& List() { return *App::Root().GetInChildren<MelodyPanelsScroller>(); }
   static std::string Center() { return List().GetCenterMelody()->MelodyId; }
+
+  /// Past the window of the quick filters, by when every filter that their taps started has been applied.
+  void WaitOutTheQuickFilters() { driver.Seconds(MelodySelectV6SceneMaterial::LimitTime + 0.1); }
 
   void Settle() {
     driver.Frames(3);
@@ -174,10 +178,12 @@ TEST_F(SongSelection, FiltersRegroupTheTabsSilentlyAroundTheSameSong) {
   EXPECT_EQ(std::pair(Center(), List().GetCenterMelody()->Genre), std::pair(std::string("neon"), GenreCategory::Game));
   EXPECT_EQ(TakeClicks(), 0);
 
+  const auto filter = [] { return UserInformation::Property()._filterAttribute; };
   driver.Tap("お気に入り");
   driver.Tap("新曲");
-  driver.WaitText("条件にあう曲がありません");
-  EXPECT_FALSE(UserInformation::Property()._filterAttribute._isNewFilter) << "the second tap came too soon";
+  WaitOutTheQuickFilters();
+  EXPECT_TRUE(driver.HasText("条件にあう曲がありません"));
+  EXPECT_FALSE(filter()._isNewFilter) << "the second tap came too soon";
 
   Relaunch();
   Enter();
@@ -185,6 +191,14 @@ TEST_F(SongSelection, FiltersRegroupTheTabsSilentlyAroundTheSameSong) {
   driver.Tap("お気に入り");
   Settle();
   EXPECT_EQ(Center(), "neon");
+
+  WaitOutTheQuickFilters();
+  driver.Tap("新曲");
+  driver.Tap("お気に入り");
+  WaitOutTheQuickFilters();
+  EXPECT_TRUE(filter()._isNewFilter);
+  EXPECT_FALSE(filter()._isFavoriteFilter) << "the second tap came too soon";
+  EXPECT_FALSE(driver.HasText("条件にあう曲がありません"));
 }
 
 TEST_F(SongSelection, AStampRewardShowsItsDaysLeftAndIsNamedWhenTheyAreOver) {
