@@ -17,12 +17,13 @@ class BGMSelectSoundPlayer : public SelectSoundPlayer {
 class GameStartSoundPlayer : public BGMSelectSoundPlayer {
  public:
   void Play(const KelmoMelodyAttribute& melody) override;
-  /// The menu music, for as long as there is no song to preview. Does not restart it.
+  /// The menu music, for as long as there is no song to preview; also under the start voice. Does not restart it.
   void PlayWaitBGM();
   /// Leaves the preview for the menu music.
   void RemoveBGM();
 
-  /// Ends the previews and plays the start voice.
+  /// Plays the start voice, once the worn costume's is read, and from then on no previews. A costume that cannot be
+  /// read leaves the call out, and the preview on.
   void PlayGameStart(std::string melodyId, bool isPlayOK);
   /// Allows previews again, after a start that failed.
   void CancelGameStart() { _isPlayStop = false; }
