@@ -78,7 +78,7 @@ TEST_F(SongSelection, ANewPlayerStartsOnAFreeSongAndHearsOfNewPrizesOnce) {
 TEST_F(SongSelection, AnExcerptThatCannotBeOpenedDoesNotEndThePreviews) {
   InstallSong("ramune");
   Enter();
-  App::Root().GetInChildren<MelodySelectSoundPlayer>()->PlayAudition(*List().GetCenterMelody(), [] {});
+  App::Root().GetInChildren<MelodySelectSoundPlayer>()->PlayAudition(*List().GetCenterMelody(), {}, {});
   EXPECT_FALSE(IsPreviewing("ramune"));
   driver.WaitUntil([] { return IsPreviewing("ramune"); }, "the preview", 1);
 }
@@ -107,6 +107,10 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   driver.Tap("Tab.おすすめ");
   Settle();
   EXPECT_EQ(Center(), "randomselect");
+  List().SetActive(false);
+  driver.Frames();
+  EXPECT_FALSE(List().IsPopupOpen()) << "a hidden list keeps no pop-up open";
+  List().SetActive(true);
 
   // The list is a ring: above the first song lies the last.
   driver.Drag(ListCenter, ListCenter + Vec2{0, 160}, 20, 20);

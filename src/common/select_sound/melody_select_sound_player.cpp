@@ -61,7 +61,12 @@ void AuditionBGMMelodySelectSoundPlayer::Stop(const KelmoMelodyAttribute& melody
 
 void AuditionBGMMelodySelectSoundPlayer::PlayProcess(const KelmoMelodyAttribute& melody) {
   Stop();
-  StartAudition(melody, [this] { RunOnce(_onStop); });
+  StartAudition(
+      melody, [this] { RunOnce(_onStop); },
+      [this] {
+        _onStop = {};
+        RunOnce(_onFailed);
+      });
 }
 
 void AuditionBGMMelodySelectSoundPlayer::StopProcess() {
@@ -70,10 +75,15 @@ void AuditionBGMMelodySelectSoundPlayer::StopProcess() {
   RunOnce(_onStop);
 }
 
-void MelodySelectSoundPlayer::PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop) {
+void MelodySelectSoundPlayer::PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop, Action onFailed) {
   Stop();
   _onAuditionStop = std::move(onAudioStop);
-  StartAudition(melody, [this] { RunOnce(_onAuditionStop); });
+  StartAudition(
+      melody, [this] { RunOnce(_onAuditionStop); },
+      [this, onFailed = std::move(onFailed)] {
+        _onAuditionStop = {};
+        if (onFailed) onFailed();
+      });
 }
 
 void MelodySelectSoundPlayer::StopProcess() {

@@ -154,6 +154,7 @@ void MelodyDifficultySelectionPanel::BuildCard(FilterPanelsScrollerBase& scrolle
   _scroller = scroller;
   _auditions = auditions;
   _window = Kit::Group(GetNode(), "Window").SetActive(false);
+  WatchList();
 
   // Behind everything else on the screen, so that it gets only the taps that nothing else wants.
   Node& closeArea = Kit::Group(*_window, "CloseArea", At({}, {4000, 3000}));
