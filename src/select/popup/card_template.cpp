@@ -12,7 +12,7 @@ using Card = MelodyDifficultySelectionPanel;
 constexpr std::array CourseNames{"Easy", "Normal", "Hard", "Mania", "Max"};
 constexpr Vec2 CourseSize{136, 116};
 constexpr Vec2 TitleEndPosition{0, 65};
-/// Where the title ends for a song without a sub-title.
+/// How much lower the title ends for a song without a sub-title.
 constexpr float NoSubTitleDrop = 10;
 constexpr Vec2 DaysLeftStartPosition{-378, 0};
 constexpr Vec2 DaysLeftEndPosition{-378, 0};
