@@ -62,6 +62,21 @@ TEST_F(Characters, AMenuEndsInTheLastCostumeAskedForAndReportsEachBonus) {
   EXPECT_THAT(worn, ElementsAre("alarm", "default", "plain"));
 }
 
+TEST_F(Characters, AMenuCharacterFirstTurnsOnTheSixteenthFrameAndThenEveryFifteenth) {
+  auto& character = MenuCharacter::Build(node);
+  std::int64_t ready = -1;
+  character.InitializeObservable().Subscribe(node, [&] { ready = Time::Frame(); });
+  character.Initialize("");
+  driver.WaitUntil([&] { return ready >= 0; }, "the character");
+
+  std::vector<std::int64_t> turns;
+  for (int picture = Figure().Picture(); turns.size() < 3 && Time::Frame() < ready + 60;) {
+    driver.Frames();
+    if (std::exchange(picture, Figure().Picture()) != picture) turns.push_back(Time::Frame() - ready);
+  }
+  EXPECT_THAT(turns, ElementsAre(16, 31, 46));
+}
+
 TEST_F(Characters, ADamagedOrMissingCostumeStillGetsReadyInTheDefaultCoat) {
   InstallPrize(101);
   Damage("101");

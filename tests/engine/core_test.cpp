@@ -143,6 +143,22 @@ TEST_F(Core, TimedStreamsCountFrameTime) {
   EXPECT_THAT(throttled, ElementsAre(1, 21));
 }
 
+TEST_F(Core, OperatorsAfterAMergeKeepOneStateForBothSources) {
+  Subject<int> left, right;
+  std::vector<int> distinct, taken, throttled;
+  bool isTakeDone = false;
+  left.Merge(right).DistinctUntilChanged().Subscribe(owner, [&](int value) { distinct.push_back(value); });
+  left.Merge(right).Skip(1).Take(2).Subscribe(
+      owner, [&](int value) { taken.push_back(value); }, [&] { isTakeDone = true; });
+  left.Merge(right).ThrottleFirst(0.5).Subscribe(owner, [&](int value) { throttled.push_back(value); });
+  const std::pair<const Subject<int>*, int> values[] = {{&left, 1}, {&right, 1}, {&right, 2}, {&left, 2}, {&left, 3}};
+  for (const auto& [source, value] : values) source->OnNext(value);
+  EXPECT_THAT(distinct, ElementsAre(1, 2, 3));
+  EXPECT_THAT(taken, ElementsAre(1, 2));
+  EXPECT_TRUE(isTakeDone);
+  EXPECT_THAT(throttled, ElementsAre(1));
+}
+
 TEST_F(Core, PropertiesAndOneShotsServeLateSubscribers) {
   ReactiveProperty<int> property = 1;
   property.Subscribe(owner, [&](int value) { log.push_back(std::to_string(value)); });

@@ -6,6 +6,7 @@
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
 #include "engine/audio/audio.h"
+#include "engine/input/wheel.h"
 #include "network/adverts/admob_reader.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
 #include "platform/services/advert_service.h"
@@ -17,6 +18,8 @@
 
 namespace KELMO_APP {
 namespace {
+
+constexpr Vec2 ListCenter{720, 403};
 
 /// What the play scene was given.
 struct HandedOver {
@@ -114,9 +117,16 @@ TEST_F(DifficultyPopup, TheChoiceAndItsRecordFollowTheSwitchToTheHiddenCourse) {
 
   driver.Tap("Course_Mania");
   EXPECT_TRUE(driver.HasText("765") && !driver.HasText("98760"));
+  // Away and back: the pop-up opens afresh, still on Mania, but with nothing chosen in it yet.
+  for (const int notches : {1, -1}) {
+    WheelArea::Post(notches, ListCenter);
+    driver.Frames(20);
+  }
   driver.Tap("ChangeMax");
   EXPECT_TRUE(driver.HasText("98760") && !driver.CanTap("Course_Mania"));
+  EXPECT_FALSE(driver.CanTap("Start")) << "the toggle alone would start the song";
 
+  driver.Tap("Course_Max");
   driver.Tap("Start");
   driver.Seconds(1.9);
   EXPECT_FALSE(RootManager::Instance().IsLoadingScreenUp()) << "the start voice is still sounding";
@@ -190,6 +200,19 @@ TEST_F(DifficultyPopup, AnAuditionPlaysOnceAndDoesNotHinderAStart) {
   StartCourse();
   EXPECT_EQ(WaitForPlay().melodyId, "kitsune");
   EXPECT_FALSE(hasExcerpt());
+}
+
+TEST_F(DifficultyPopup, AnExcerptThatCannotBeOpenedPlaysNothingAndMayBeFetchedAgain) {
+  const auto isExcerpt = [](const std::string& cue) { return cue == "kitsune/kitsune"; };
+  OpenOn("kitsune");
+  driver.Server().Inject({.target = "/auditions/kitsune.cpk", .body = "damaged"});
+  driver.Tap("試聴");
+  driver.Seconds(1);
+  EXPECT_THAT(driver.Requests(), testing::Contains(testing::HasSubstr("auditions/kitsune.cpk")));
+  EXPECT_FALSE(std::ranges::any_of(Audio::Instance().TakeHistory(), isExcerpt));
+
+  driver.Tap("試聴");
+  WaitForCue("kitsune/kitsune");
 }
 
 TEST_F(DifficultyPopup, ADragThatStartsOnACourseTurnsTheListInsteadOfChoosing) {

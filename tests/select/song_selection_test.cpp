@@ -12,6 +12,7 @@
 #include "framework/time/absolute_timer.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "select/scene/melody_select_scene_material.h"
 #include "select/scroll/melody_panels_scroller.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
@@ -37,6 +38,9 @@ struct SongSelection : GameTest {
 
   static MelodyPanelsScroller& List() { return *App::Root().GetInChildren<MelodyPanelsScroller>(); }
   static std::string Center() { return List().GetCenterMelody()->MelodyId; }
+
+  /// Past the window of the quick filters, by when every filter that their taps started has been applied.
+  void WaitOutTheQuickFilters() { driver.Seconds(MelodySelectV6SceneMaterial::LimitTime + 0.1); }
 
   void Settle() {
     driver.Frames(3);
@@ -74,7 +78,7 @@ TEST_F(SongSelection, ANewPlayerStartsOnAFreeSongAndHearsOfNewPrizesOnce) {
 TEST_F(SongSelection, AnExcerptThatCannotBeOpenedDoesNotEndThePreviews) {
   InstallSong("ramune");
   Enter();
-  App::Root().GetInChildren<MelodySelectSoundPlayer>()->PlayAudition(*List().GetCenterMelody(), [] {});
+  App::Root().GetInChildren<MelodySelectSoundPlayer>()->PlayAudition(*List().GetCenterMelody(), {}, {});
   EXPECT_FALSE(IsPreviewing("ramune"));
   driver.WaitUntil([] { return IsPreviewing("ramune"); }, "the preview", 1);
 }
@@ -103,6 +107,10 @@ TEST_F(SongSelection, ThePreviewFollowsTapsTabsTheWheelAndDrags) {
   driver.Tap("Tab.おすすめ");
   Settle();
   EXPECT_EQ(Center(), "randomselect");
+  List().SetActive(false);
+  driver.Frames();
+  EXPECT_FALSE(List().IsPopupOpen()) << "a hidden list keeps no pop-up open";
+  List().SetActive(true);
 
   // The list is a ring: above the first song lies the last.
   driver.Drag(ListCenter, ListCenter + Vec2{0, 160}, 20, 20);
@@ -175,10 +183,12 @@ TEST_F(SongSelection, FiltersRegroupTheTabsSilentlyAroundTheSameSong) {
   EXPECT_EQ(std::pair(Center(), List().GetCenterMelody()->Genre), std::pair(std::string("neon"), GenreCategory::Game));
   EXPECT_EQ(TakeClicks(), 0);
 
+  const auto filter = [] { return UserInformation::Property()._filterAttribute; };
   driver.Tap("お気に入り");
   driver.Tap("新曲");
-  driver.WaitText("条件にあう曲がありません");
-  EXPECT_FALSE(UserInformation::Property()._filterAttribute._isNewFilter) << "the second tap came too soon";
+  WaitOutTheQuickFilters();
+  EXPECT_TRUE(driver.HasText("条件にあう曲がありません"));
+  EXPECT_FALSE(filter()._isNewFilter) << "the second tap came too soon";
 
   Relaunch();
   Enter();
@@ -186,6 +196,14 @@ TEST_F(SongSelection, FiltersRegroupTheTabsSilentlyAroundTheSameSong) {
   driver.Tap("お気に入り");
   Settle();
   EXPECT_EQ(Center(), "neon");
+
+  WaitOutTheQuickFilters();
+  driver.Tap("新曲");
+  driver.Tap("お気に入り");
+  WaitOutTheQuickFilters();
+  EXPECT_TRUE(filter()._isNewFilter);
+  EXPECT_FALSE(filter()._isFavoriteFilter) << "the second tap came too soon";
+  EXPECT_FALSE(driver.HasText("条件にあう曲がありません"));
 }
 
 TEST_F(SongSelection, AStampRewardShowsItsDaysLeftAndIsNamedWhenTheyAreOver) {

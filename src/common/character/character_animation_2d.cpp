@@ -23,7 +23,19 @@ bool CharacterAnimation2d::Advance(float ticks) {
   _timer += _speed * ticks;
   if (_timer < _table[_index].ticks) return false;
   _timer -= _table[_index].ticks;
+  return Turn();
+}
 
+bool CharacterAnimation2d::AdvanceFrame() {
+  if (_isStop) return false;
+  const bool isDue = _timer >= _table[_index].ticks;
+  if (isDue) _timer = 0;
+  const bool hasTurned = isDue && Turn();
+  _timer += _speed;
+  return hasTurned;
+}
+
+bool CharacterAnimation2d::Turn() {
   const std::size_t next = (_index + 1) % _table.size();
   _isStop = next == 0 && _ending == Ending::Hold;
   if (!_isStop) Show(next);

@@ -26,12 +26,17 @@ class CharacterAnimation2d : public Image {
   void SetSpeed(float speed) { _speed = speed; }
   /// Lets that much time pass, and tells whether the next frame came up. It never skips one.
   bool Advance(float ticks = 1);
+  /// Counts one frame of the app, the menus' way: a frame that is due is turned before the count goes on, and the
+  /// count starts afresh at each turn. So the first frame of a table shows one frame longer than its ticks.
+  bool AdvanceFrame();
 
   bool IsAt(const Frame& frame) const { return !_table.empty() && &_table[_index] == &frame; }
   /// The number of the picture on show; -1 before the first.
   int Picture() const { return _table.empty() ? -1 : _table[_index].picture; }
 
  private:
+  /// Goes on to the next frame of the table, or stops at its end.
+  bool Turn();
   void Show(std::size_t index);
 
   std::vector<Sprite> _sprites;

@@ -30,7 +30,7 @@ class MenuCharacter : public Component {
   }
 
  private:
-  void OnUpdate() override { _animation->Advance(); }
+  void OnUpdate() override { _animation->AdvanceFrame(); }
   Task<> SetupPerformanceCharacterAsync(std::string costumeId);
   void Wear(Costume costume);
 

@@ -31,7 +31,9 @@ void GameStartSoundPlayer::Play(const KelmoMelodyAttribute& melody) {
 }
 
 void GameStartSoundPlayer::PlayWaitBGM() {
-  if (!IsPlayed() || !_melodyId.empty()) RemoveBGM();
+  if (IsPlayed() && _melodyId.empty()) return;
+  Stop();
+  StartMenuMusic();
 }
 
 void GameStartSoundPlayer::RemoveBGM() {
@@ -41,15 +43,16 @@ void GameStartSoundPlayer::RemoveBGM() {
 }
 
 void GameStartSoundPlayer::PlayGameStart(std::string melodyId, bool isPlayOK) {
-  _isPlayStop = true;
-  Stop();
   Start(CallStart(std::move(melodyId), isPlayOK));
 }
 
+// The preview goes on while a costume's voice is read, and ends with the call.
 Task<> GameStartSoundPlayer::CallStart(std::string melodyId, bool isPlayOK) {
   if (!co_await _voices.ChooseStartVoice(std::move(melodyId))) co_return;
   if (isPlayOK) SoundPlayer::PlayOK();
   _voices.PlayStartVoice();
+  Stop();
+  _isPlayStop = true;
 }
 
 void AuditionBGMMelodySelectSoundPlayer::Stop(const KelmoMelodyAttribute& melody, int actualIndex) {
@@ -58,7 +61,12 @@ void AuditionBGMMelodySelectSoundPlayer::Stop(const KelmoMelodyAttribute& melody
 
 void AuditionBGMMelodySelectSoundPlayer::PlayProcess(const KelmoMelodyAttribute& melody) {
   Stop();
-  StartAudition(melody, [this] { RunOnce(_onStop); });
+  StartAudition(
+      melody, [this] { RunOnce(_onStop); },
+      [this] {
+        _onStop = {};
+        RunOnce(_onFailed);
+      });
 }
 
 void AuditionBGMMelodySelectSoundPlayer::StopProcess() {
@@ -67,10 +75,15 @@ void AuditionBGMMelodySelectSoundPlayer::StopProcess() {
   RunOnce(_onStop);
 }
 
-void MelodySelectSoundPlayer::PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop) {
+void MelodySelectSoundPlayer::PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop, Action onFailed) {
   Stop();
   _onAuditionStop = std::move(onAudioStop);
-  StartAudition(melody, [this] { RunOnce(_onAuditionStop); });
+  StartAudition(
+      melody, [this] { RunOnce(_onAuditionStop); },
+      [this, onFailed = std::move(onFailed)] {
+        _onAuditionStop = {};
+        if (onFailed) onFailed();
+      });
 }
 
 void MelodySelectSoundPlayer::StopProcess() {

@@ -17,12 +17,13 @@ class BGMSelectSoundPlayer : public SelectSoundPlayer {
 class GameStartSoundPlayer : public BGMSelectSoundPlayer {
  public:
   void Play(const KelmoMelodyAttribute& melody) override;
-  /// The menu music, for as long as there is no song to preview. Does not restart it.
+  /// The menu music, for as long as there is no song to preview; also under the start voice. Does not restart it.
   void PlayWaitBGM();
   /// Leaves the preview for the menu music.
   void RemoveBGM();
 
-  /// Ends the previews and plays the start voice.
+  /// Plays the start voice, once the worn costume's is read, and from then on no previews. A costume that cannot be
+  /// read leaves the call out, and the preview on.
   void PlayGameStart(std::string melodyId, bool isPlayOK);
   /// Allows previews again, after a start that failed.
   void CancelGameStart() { _isPlayStop = false; }
@@ -42,8 +43,11 @@ namespace KELMO_APP::Scene::Common::AuditionMelodySelect::Contents::Sound {
 /// Plays the downloaded excerpt of a song once, in place of the menu music.
 class AuditionBGMMelodySelectSoundPlayer : public SelectSoundPlayer {
  public:
-  /// Runs once, when the excerpt ends or is stopped.
-  void SetStopCallback(Action onStop) { _onStop = std::move(onStop); }
+  /// `onStop` runs once, when the excerpt ends or is stopped; `onFailed` when it cannot be opened.
+  void SetStopCallback(Action onStop, Action onFailed) {
+    _onStop = std::move(onStop);
+    _onFailed = std::move(onFailed);
+  }
 
   using SelectSoundPlayer::Stop;
   /// Only if that song is playing, and that row is at the centre.
@@ -54,6 +58,7 @@ class AuditionBGMMelodySelectSoundPlayer : public SelectSoundPlayer {
   void StopProcess() override;
 
   Action _onStop;
+  Action _onFailed;
 };
 
 }  // namespace KELMO_APP::Scene::Common::AuditionMelodySelect::Contents::Sound
@@ -63,8 +68,9 @@ namespace KELMO_APP::Scene::MelodySelectV6::Contents::Sound {
 /// The player of song selection, which has auditions as well.
 class MelodySelectSoundPlayer : public Common::BGMMelodySelect::Contents::Sound::GameStartSoundPlayer {
  public:
-  /// Plays the downloaded excerpt. `onAudioStop` runs once, when it ends or is stopped.
-  void PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop);
+  /// Plays the downloaded excerpt. `onAudioStop` runs once, when it ends or is stopped; `onFailed` when it cannot be
+  /// opened.
+  void PlayAudition(const KelmoMelodyAttribute& melody, Action onAudioStop, Action onFailed);
   void AuditionStop() { Stop(); }
 
  private:

@@ -74,9 +74,9 @@ void SelectSoundPlayer::StartPreview(const KelmoMelodyAttribute& melody) {
   _routine = Start(LoopPreview(melody.LoopStartTime));
 }
 
-void SelectSoundPlayer::StartAudition(const KelmoMelodyAttribute& melody, Action onEnd) {
+void SelectSoundPlayer::StartAudition(const KelmoMelodyAttribute& melody, Action onEnd, Action onFailed) {
   Prepare(melody.MelodyId, melody.MelodyId);
-  _routine = Start(PlayAuditionOnce(std::move(onEnd)));
+  _routine = Start(PlayAuditionOnce(std::move(onEnd), std::move(onFailed)));
 }
 
 void SelectSoundPlayer::StartMenuMusic(std::string melodyId) {
@@ -107,11 +107,16 @@ Task<> SelectSoundPlayer::LoopPreview(std::uint32_t loopStartTime) {
   }
 }
 
-Task<> SelectSoundPlayer::PlayAuditionOnce(Action onEnd) {
+Task<> SelectSoundPlayer::PlayAuditionOnce(Action onEnd, Action onFailed) {
+  bool isBound = true;
   try {
     co_await Bind(KelmoCoreCommonConstant::AuditionMelodyFilePath());
   } catch (const std::exception&) {
-    SoundPlayer::PlayMenuBGM();
+    isBound = false;
+  }
+  if (!isBound) {
+    _routine = {};
+    onFailed();
     co_return;
   }
   PlayFrom(0);

@@ -31,8 +31,9 @@ class SelectSoundPlayer : public Component {
 
   /// Plays the song from its own archive, over and over from its preview point. A failure is a system error.
   void StartPreview(const KelmoMelodyAttribute& melody);
-  /// Plays the downloaded excerpt once, and then brings back the menu music and calls `onEnd`. A failure is silent.
-  void StartAudition(const KelmoMelodyAttribute& melody, Action onEnd);
+  /// Plays the downloaded excerpt once, and then brings back the menu music and calls `onEnd`. An excerpt that cannot
+  /// be opened plays nothing and calls `onFailed` instead.
+  void StartAudition(const KelmoMelodyAttribute& melody, Action onEnd, Action onFailed);
   /// Lets the menu music stand in for a song, or for none.
   void StartMenuMusic(std::string melodyId = {});
   bool IsMenuMusicPlaying() const { return _isPlayed && _cueName.empty(); }
@@ -44,7 +45,7 @@ class SelectSoundPlayer : public Component {
   void Prepare(std::string melodyId, std::string cueName);
   Task<> Bind(std::filesystem::path archive);
   Task<> LoopPreview(std::uint32_t loopStartTime);
-  Task<> PlayAuditionOnce(Action onEnd);
+  Task<> PlayAuditionOnce(Action onEnd, Action onFailed);
   void PlayFrom(std::uint32_t milliseconds);
 
   CuePlayer _bgmSource;

@@ -52,7 +52,9 @@ Task<> StampCardPanel::ClearAnimation() {
   _clear->GetNode().SetActive(true);
   DisplayClearBlackPanel(true);
   co_await FadeTo(*_clear, 1, AnimationTime);
-  _isComplete ? _sound->PlayComplete() : _sound->PlayClear();
+  // The last card has no clip of its own: its banner simply stands there.
+  if (_isComplete) co_return _sound->PlayComplete();
+  _sound->PlayClear();
   co_await PopBanner();
 }
 

@@ -106,7 +106,8 @@ StampCardPanel& StampCardPanel::Build(Node& node, int page, const StampCardParam
   Kit::Label(banner, isComplete ? "コンプリート！" : "カードクリア！", At({0, -26}, {760, 110}),
              Type::Outlined(88, Palette::Gold));
   Kit::Label(banner, "選曲画面で 特典楽曲をえらぼう", At({0, -116}, {760, 50}), Type::Outlined(34));
-  panel._banner = banner.SetScale(0.6f);
+  // The clear clip grows the banner from this size; the last card's stands at its full size.
+  panel._banner = banner.SetScale(isComplete ? 1 : 0.6f);
   return panel;
 }
 

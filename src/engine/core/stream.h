@@ -114,14 +114,17 @@ class Observable {
     });
   }
 
-  /// The values of both streams; completes when both have.
+  /// The values of both streams; completes when both have. Both feed one downstream, so that an operator after the
+  /// merge keeps one state for the two.
   Observable Merge(Observable other) const {
     return Observable([first = *this, second = std::move(other)](Sink<T> out) {
-      out.done = [open = std::make_shared<int>(2), done = out.done] {
-        if (--*open == 0) done();
-      };
-      first.Attach(out);
-      second.Attach(out);
+      const auto next = std::make_shared<std::function<void(const T&)>>(std::move(out.next));
+      const Sink<T> shared{out.life, [next](const T& value) { (*next)(value); },
+                           [open = std::make_shared<int>(2), done = std::move(out.done)] {
+                             if (--*open == 0) done();
+                           }};
+      first.Attach(shared);
+      second.Attach(shared);
     });
   }
 

@@ -10,13 +10,14 @@ namespace {
 using Card = MelodyDifficultySelectionPanel;
 
 constexpr std::array CourseNames{"Easy", "Normal", "Hard", "Mania", "Max"};
-constexpr Vec2 CourseSize{144, 116};
+constexpr Vec2 CourseSize{136, 116};
 constexpr Vec2 TitleEndPosition{0, 65};
+/// How much lower the title ends for a song without a sub-title.
+constexpr float NoSubTitleDrop = 10;
 constexpr Vec2 DaysLeftStartPosition{-378, 0};
-/// Up on the corner, clear of the first course.
-constexpr Vec2 DaysLeftEndPosition{-372, 128};
+constexpr Vec2 DaysLeftEndPosition{-378, 0};
 constexpr Vec2 NewStartPosition{310, 12};
-constexpr Vec2 NewEndPosition{353, 100};
+constexpr Vec2 NewEndPosition{353, 80};
 
 void Blink(Graphic& graphic) { FadeTo(graphic, 0, 1).SetEase(Ease::InCubic).SetLoops(Tween::Forever, LoopType::Yoyo); }
 
@@ -87,7 +88,8 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
 
   Node& controls = Kit::Group(node, "Controls", At({}, Card::OpenSize));
   contents._canvasGroup = controls.Add<CanvasGroup>();
-  contents._subTitle = Kit::Label(controls, "", At({0, 43}, {420, 24}), Type::Outlined(20));
+  // Under the title, which stands higher for it.
+  contents._subTitle = Kit::Label(controls, "", At({0, 34}, {420, 24}), Type::Outlined(20));
   Node& title = Kit::Group(node, "Title", At({}, {420, 48}));
   contents._melodyTitle = title;
   contents._mainTitle = Kit::Label(title, "", Fill(), Type::Outlined(38, Color::White()));
@@ -97,15 +99,17 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
   contents._favorite = Kit::FaceOf(*contents._favoriteButton).GetInChildren<Image>();
   contents._auditionButton = Kit::TextButton(marks, "試聴", At({}, {80, 64}), Palette::Cream, 24);
 
-  contents._max = Kit::Dress(Kit::Group(controls, "ChangeMax", At(Anchor::TopRight, {-50, -14}, {112, 64})));
+  // Clear of the NEW badge in the corner.
+  contents._max = Kit::Dress(Kit::Group(controls, "ChangeMax", At(Anchor::TopRight, {-70, -14}, {112, 64})));
   Kit::Icon(Kit::FaceOf(*contents._max), "refresh", At({-26, 0}, {34, 34}));
   contents._maxIcon = Kit::Group(Kit::FaceOf(*contents._max), "Symbol", At({19, 0}, {46, 46})).Add<Image>();
 
   // A dark tray makes the buttons stand out on any category's colour.
-  Kit::Plate(controls, BottomBand(CourseSize.y + 14, 7, 7), Palette::Night.WithAlpha(0.9f));
+  Kit::Plate(controls, BottomBand(CourseSize.y + 12, 5, 7), Palette::Night.WithAlpha(0.9f));
+  // The courses leave room on the left for the days-left badge, which stays where it was on the row.
   const Vec2 rowSize{4 * CourseSize.x + 24, CourseSize.y};
-  contents._difficultyPanel = Kit::Row(controls, At(Anchor::BottomLeft, {16, 14}, rowSize), 8, Anchor::Left);
-  contents._actionHolder = Kit::Group(controls, "Action", At(Anchor::BottomRight, {-14, 14}, {130, CourseSize.y}));
+  contents._difficultyPanel = Kit::Row(controls, At(Anchor::BottomLeft, {52, 11}, rowSize), 8, Anchor::Left);
+  contents._actionHolder = Kit::Group(controls, "Action", At(Anchor::BottomRight, {-12, 11}, {130, CourseSize.y}));
 
   contents._daysLeftOwner = DaysLeftOwner::Build(Kit::Group(node, "DaysLeft", At({}, {})));
   contents._new = Kit::Picture(node, "Select/list/new", At({}, {})).GetNode();
@@ -122,8 +126,8 @@ Node& DifficultySelectionContentsPanel::AddActionMark(Button& button, std::strin
 
 void DifficultySelectionContentsPanel::SetPanelAnimation(float openness) {
   ContentsPanel::SetPanelAnimation(openness);
-  const Vec2 lift{0, _subTitle->GetText().empty() ? 3.f : 13.f};
-  _melodyTitle->SetPosition((TitleEndPosition + lift) * openness);
+  const Vec2 drop{0, _subTitle->GetText().empty() ? NoSubTitleDrop : 0};
+  _melodyTitle->SetPosition((TitleEndPosition - drop) * openness);
   _daysLeftOwner->GetNode().SetPosition(Lerp(DaysLeftStartPosition, DaysLeftEndPosition, openness));
   _new->SetPosition(Lerp(NewStartPosition, NewEndPosition, openness));
 }
@@ -154,6 +158,7 @@ void MelodyDifficultySelectionPanel::BuildCard(FilterPanelsScrollerBase& scrolle
   _scroller = scroller;
   _auditions = auditions;
   _window = Kit::Group(GetNode(), "Window").SetActive(false);
+  WatchList();
 
   // Behind everything else on the screen, so that it gets only the taps that nothing else wants.
   Node& closeArea = Kit::Group(*_window, "CloseArea", At({}, {4000, 3000}));

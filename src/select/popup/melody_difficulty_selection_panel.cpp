@@ -8,6 +8,7 @@
 namespace KELMO_APP::Scene::Common::FilterMelodySelect::DifficultyPanels {
 
 void MelodyDifficultySelectionPanel::SetUp(MelodyRecord melody, const std::string& date, SizeReceiver onUpdateSize) {
+  if (!CanShow()) return;
   Show(std::move(melody), std::move(onUpdateSize));
   Contents().SetUp(*_melodyAttribute, date);
   ReportSize();
@@ -15,6 +16,7 @@ void MelodyDifficultySelectionPanel::SetUp(MelodyRecord melody, const std::strin
 
 void MelodyDifficultySelectionPanel::OpenFromStarted(MelodyRecord melody, const std::string& date,
                                                      SizeReceiver onUpdateSize) {
+  if (!CanShow()) return;
   Show(std::move(melody), std::move(onUpdateSize));
   Contents().OpenFromStarted(*_melodyAttribute, date);
   ReportSize();
@@ -38,6 +40,15 @@ void MelodyDifficultySelectionPanel::OnUpdate() {
   if (!IsActive()) return;
   ReportSize();
   if (_scroller->Rect().IsDrag() || _scroller->Rect().IsScrolling()) ForceClose();
+}
+
+bool MelodyDifficultySelectionPanel::CanShow() const { return _scroller->IsActive(); }
+
+void MelodyDifficultySelectionPanel::WatchList() {
+  // A hidden list stops the updates of this node as well, so the frame tick looks out for it.
+  EveryUpdate().Subscribe(*this, [this] {
+    if (!CanShow()) ForceClose();
+  });
 }
 
 void MelodyDifficultySelectionPanel::OnDestroy() { KelmoCoreCommonConstant::DeleteAuditionFile(); }
@@ -101,9 +112,10 @@ void MelodyDifficultySelectionPanel::OnClickAuditionMelody() {
     if (isReset) _isPlayAudition = false;
     if (!_isPlayAudition) return KelmoCoreCommonConstant::DeleteAuditionFile();
     PlayAudition(Owned([this] {
-      KelmoCoreCommonConstant::DeleteAuditionFile();
-      _isPlayAudition = false;
-    }));
+                   KelmoCoreCommonConstant::DeleteAuditionFile();
+                   _isPlayAudition = false;
+                 }),
+                 Owned([this] { _isPlayAudition = false; }));
   }));
 }
 

@@ -30,6 +30,8 @@ class MelodyDifficultySelectionPanel : public Component {
   void ForceClose();
 
   bool IsActive() const { return _window->IsActive(); }
+  /// Only over a list that is shown; over a hidden one it closes at once.
+  bool CanShow() const;
   bool IsAnimationRunning() const;
   /// From the press of its main button until that has failed or the scene changes. The back key should wait.
   bool IsBusy() const { return _action.IsRunning(); }
@@ -44,8 +46,8 @@ class MelodyDifficultySelectionPanel : public Component {
   virtual void Close();
   virtual void OnClickDifficulty(MelodyDifficulty difficulty);
   virtual void OnClickChangeMax();
-  /// Plays the excerpt that has just been fetched.
-  virtual void PlayAudition(Action onStop) = 0;
+  /// Plays the excerpt that has just been fetched. `onFailed` runs in place of `onStop` when it cannot be opened.
+  virtual void PlayAudition(Action onStop, Action onFailed) = 0;
   virtual void StopAudition() = 0;
 
   void Select(MelodyDifficulty difficulty);
@@ -64,6 +66,7 @@ class MelodyDifficultySelectionPanel : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  void WatchList();
   void Show(MelodyRecord melody, SizeReceiver onUpdateSize);
   void ChangeMax(bool isShowMax);
   void ReportSize() const;

@@ -84,11 +84,14 @@ void MelodySelectDifficultySelectionPanel::OnClickChangeMax() {
   MelodyDifficultySelectionPanel::OnClickChangeMax();
   const auto [shown, hidden] = _isShowMax ? std::pair(MelodyDifficulty::Max, MelodyDifficulty::Mania)
                                           : std::pair(MelodyDifficulty::Mania, MelodyDifficulty::Max);
-  if (_difficulty == hidden) Choose(shown);
+  // The choice follows the toggle, but only a tap on a course offers the start.
+  if (_difficulty != hidden) return;
+  Select(shown);
+  _scoreHandler->ShowDifficultyScorePanel(*_melodyAttribute, shown);
 }
 
-void MelodySelectDifficultySelectionPanel::PlayAudition(Action onStop) {
-  _soundPlayer->PlayAudition(*_melodyAttribute, std::move(onStop));
+void MelodySelectDifficultySelectionPanel::PlayAudition(Action onStop, Action onFailed) {
+  _soundPlayer->PlayAudition(*_melodyAttribute, std::move(onStop), std::move(onFailed));
 }
 
 void MelodySelectDifficultySelectionPanel::StopAudition() { _soundPlayer->AuditionStop(); }

@@ -29,7 +29,7 @@ class MelodySelectDifficultySelectionPanel : public MelodyDifficultySelectionPan
   void Close() override;
   void OnClickDifficulty(MelodyDifficulty difficulty) override;
   void OnClickChangeMax() override;
-  void PlayAudition(Action onStop) override;
+  void PlayAudition(Action onStop, Action onFailed) override;
   void StopAudition() override;
 
   bool IsRandom() const;

@@ -180,8 +180,11 @@ Task<> MelodySelectV6SceneMaterial::FilterOrderAsync(FilterAttribute filter) {
   co_await NextFrame();
   _asyncProcessor.Abort();
   Filter(filter);
-  if (_melodyListProvider->HasFilterMelodyAttribute())
+  if (_melodyListProvider->HasFilterMelodyAttribute()) {
     _scroller->Rebuild(_melodyListProvider->FilterMelodyAttributes(), true, true);
+    // The rows are laid out anew before the list shows again.
+    co_await NextFrame();
+  }
   ShowList();
   _asyncProcessor.Run(_melodyListProvider->FilterMelodyAttributes());
 }

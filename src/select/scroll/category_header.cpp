@@ -1,18 +1,10 @@
 #include "select/scroll/category_header.h"
 
 namespace KELMO_APP::Scene::Common::OriginalMelodySelect::Contents::Item {
-namespace {
 
-constexpr float ResizeTime = 0.12f;
-
-}  // namespace
-
-void CategoryItem::SetSelected(bool isSelected, bool animates) {
-  if (std::exchange(_isSelected, isSelected) == isSelected) return;
+void CategoryItem::SetSelected(bool isSelected) {
   _label->SetActive(isSelected);
-  _resize.Kill();
-  _resize = SizeTo(GetNode(), {isSelected ? SelectedSize : UnSelectedSize, GetNode().SizeDelta().y}, ResizeTime);
-  if (!animates) _resize.Complete();
+  GetNode().SetSizeDelta({isSelected ? SelectedSize : UnSelectedSize, GetNode().SizeDelta().y});
 }
 
 void CategoryHeader::Show(const std::vector<int>& keys, std::function<int()> getCenterPanelCategory,
@@ -22,13 +14,14 @@ void CategoryHeader::Show(const std::vector<int>& keys, std::function<int()> get
     _categoryPanels.emplace_back(CategoryItem::Build(_row->AddChild("Tab"), key, [=] { onCategoryClick(key); }));
   }
   _getCenterPanelCategory = std::move(getCenterPanelCategory);
-  Follow(false);
+  Follow();
 }
 
-void CategoryHeader::Follow(bool animates) {
+// Every frame, so that the tabs never lag behind the list.
+void CategoryHeader::Follow() {
   if (_categoryPanels.empty()) return;
   const int center = _getCenterPanelCategory();
-  for (const auto& tab : _categoryPanels) tab->SetSelected(tab->Key() == center, animates);
+  for (const auto& tab : _categoryPanels) tab->SetSelected(tab->Key() == center);
 
   const float width = CategoryItem::SelectedSize + CategoryItem::UnSelectedSize * (_categoryPanels.size() - 1);
   _row->SetScale(std::min(GetNode().Size().x / width, 1.f));

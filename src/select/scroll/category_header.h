@@ -26,13 +26,11 @@ class CategoryItem : public Component {
 
   int Key() const { return _key; }
   /// Only the selected tab is wide enough for its label.
-  void SetSelected(bool isSelected, bool animates);
+  void SetSelected(bool isSelected);
 
  private:
   int _key = 0;
-  bool _isSelected = false;
   Ref<Node> _label;
-  Tween _resize;
 };
 
 /// The row of tabs above a song list, one for each of its categories. That of the centre song is open.
@@ -47,8 +45,8 @@ class CategoryHeader : public Component {
             const std::function<void(int key)>& onCategoryClick);
 
  private:
-  void OnUpdate() override { Follow(true); }
-  void Follow(bool animates);
+  void OnUpdate() override { Follow(); }
+  void Follow();
 
   Ref<Node> _row;
   std::vector<Ref<CategoryItem>> _categoryPanels;

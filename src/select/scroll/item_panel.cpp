@@ -36,9 +36,8 @@ void FilterItemPanelBase::OnUpdate() {
   const bool isCenter = IsCenter();
   _selectPanel->SetActive(isCenter);
   if (isCenter) OnCenterUpdate();
-  // The pop-up draws the centre song itself, and a lone song is not repeated all round the list.
-  const bool isHidden = isCenter ? _scroller->IsPopupOpen() : _scroller->Controller().ContentLength() == 1;
-  _canvasGroup->SetAlpha(isHidden ? 0 : 1);
+  // The pop-up draws the centre song itself.
+  _canvasGroup->SetAlpha(isCenter && _scroller->IsPopupOpen() ? 0 : 1);
 }
 
 bool FilterItemPanelBase::IsCenterClick() {

@@ -5,6 +5,10 @@
 
 namespace KELMO_APP::Scene {
 
+int PanelProperty::Category() const {
+  return KelmoMelodyCategoryExtractor::GetIndexByCategoryForIncludesSpecial(*Attribute);
+}
+
 std::vector<PanelProperty> PanelsScrollerBase::BuildPanels(const MelodyList& melodies) {
   struct Group {
     int key;
@@ -20,7 +24,7 @@ std::vector<PanelProperty> PanelsScrollerBase::BuildPanels(const MelodyList& mel
   std::vector<PanelProperty> slots;
   for (const Group& group : groups) {
     for (int place = 0; const MelodyRecord& melody : group.melodies) {
-      slots.push_back({melody, static_cast<int>(slots.size()), place++, group.key});
+      slots.push_back({melody, static_cast<int>(slots.size()), place++});
     }
   }
   return slots;
@@ -51,7 +55,7 @@ void PanelsScrollerBase::SetMelodies(const MelodyList& melodies) {
 std::vector<int> PanelsScrollerBase::CategoryIndexes() const {
   std::vector<int> keys;
   for (const PanelProperty& slot : Slots()) {
-    if (slot.InCategoryIndex == 0) keys.push_back(slot.Category);
+    if (const int key = slot.Category(); std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
   }
   return keys;
 }
@@ -101,7 +105,8 @@ void FilterPanelsScrollerBase::SetActive(bool isActive) {
 
 void FilterPanelsScrollerBase::OnCategoryClick(int key) {
   ClosePopup();
-  const auto first = std::ranges::find(Slots(), key, &PanelProperty::Category);
+  const auto first = std::ranges::find_if(
+      Slots(), [key](const PanelProperty& slot) { return slot.InCategoryIndex == 0 && slot.Category() == key; });
   if (first != Slots().end()) CenterOn(first->Index);
 }
 

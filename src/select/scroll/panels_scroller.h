@@ -15,10 +15,12 @@ struct PanelIndexed {
 
 /// One place of the list.
 struct PanelProperty {
+  /// The key of its category under the player's current sort, which may have changed since the list was built.
+  int Category() const;
+
   MelodyRecord Attribute;
   int Index = 0;
   int InCategoryIndex = 0;
-  int Category = 0;
 };
 
 /// Turns songs into the slots of a recycling list, grouped by category, and knows which is at the centre.
@@ -43,7 +45,7 @@ class PanelsScrollerBase : public Component {
 
   const std::vector<PanelProperty>& Slots() const { return _melodyPanelProperties; }
   std::vector<int> CategoryIndexes() const;
-  int GetCenterPanelCategory() const { return Slots().at(GetCenterIndexed().Index).Category; }
+  int GetCenterPanelCategory() const { return Slots().at(GetCenterIndexed().Index).Category(); }
   /// The row at that place of the endless list, or null.
   ItemPanelBase* FindPanel(int actualIndex) const;
   /// Jumps, so that the centre row's actual index is the slot's.

@@ -19,9 +19,9 @@ void StampMelodyListDifficultySelectionPanel::SetContents() {
   _acquiredMark->SetActive(isAcquired);
 }
 
-void StampMelodyListDifficultySelectionPanel::PlayAudition(Action onStop) {
+void StampMelodyListDifficultySelectionPanel::PlayAudition(Action onStop, Action onFailed) {
   _soundPlayer->Play(*_melodyAttribute);
-  _soundPlayer->SetStopCallback(std::move(onStop));
+  _soundPlayer->SetStopCallback(std::move(onStop), std::move(onFailed));
 }
 
 std::shared_ptr<StampMelodyAttribute> StampMelodyListDifficultySelectionPanel::Reward() const {

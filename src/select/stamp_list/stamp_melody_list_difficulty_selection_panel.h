@@ -18,7 +18,7 @@ class StampMelodyListDifficultySelectionPanel : public MelodyDifficultySelection
 
  private:
   void SetContents() override;
-  void PlayAudition(Action onStop) override;
+  void PlayAudition(Action onStop, Action onFailed) override;
   void StopAudition() override { _soundPlayer->Stop(); }
 
   std::shared_ptr<StampMelodyAttribute> Reward() const;

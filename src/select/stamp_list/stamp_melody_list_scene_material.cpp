@@ -67,7 +67,7 @@ void StampMelodyListV6SceneMaterial::SetStampButtons() {
   _finishedFace->SetActive(!card.StampId.empty() && card.IsClose());
 }
 
-MelodyList StampMelodyListV6SceneMaterial::EnableMelodiesExtraction(const StampMelodyListEntry& entry) const {
+MelodyList StampMelodyListV6SceneMaterial::EnableMelodiesExtraction(const StampMelodyListEntry& entry) {
   const std::vector<std::string> won = KelmoPossessionsCPKLoader::GetStampPossessionMelodyIds();
   const bool listsAll =
       _openOrder == OpenOrder::AuditionOnly || UserInformation::StampCardProperty().IsCompletedBonus();
@@ -77,12 +77,12 @@ MelodyList StampMelodyListV6SceneMaterial::EnableMelodiesExtraction(const StampM
     const bool isAcquired = std::ranges::count(won, pack.id) > 0 || IsPackMelody(pack.id);
     melodies.emplace_back(std::make_shared<StampMelodyAttribute>(pack, isAcquired))->ToDefaultBGM();
   }
+  _sortKind = std::exchange(UserInformation::Property()._sortKey, SortKind::Stamp);
+  MelodySorter::Sort(melodies, SortKind::Stamp);
   return melodies;
 }
 
 void StampMelodyListV6SceneMaterial::ShowList(MelodyList melodies) {
-  _sortKind = std::exchange(UserInformation::Property()._sortKey, SortKind::Stamp);
-  MelodySorter::Sort(melodies, SortKind::Stamp);
   _scroller->SetUp(melodies);
   _scroller->SetActive(!melodies.empty());
   _scroller->Popup().Initialize(_cardIndex, _openOrder);

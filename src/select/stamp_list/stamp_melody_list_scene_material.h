@@ -25,7 +25,8 @@ class StampMelodyListV6SceneMaterial : public SelectSceneMaterialBase<StampPanel
   /// False when the fresh card has no reward waiting any more.
   static Task<bool> RefreshStampCard();
   void SetStampButtons();
-  MelodyList EnableMelodiesExtraction(const StampMelodyListEntry& entry) const;
+  /// The rewards that the player may take now, in the list's order, which becomes the player's sort meanwhile.
+  MelodyList EnableMelodiesExtraction(const StampMelodyListEntry& entry);
   void ShowList(MelodyList melodies);
 
   void OnClickReturn();
