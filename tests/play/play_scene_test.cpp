@@ -165,6 +165,18 @@ TEST_F(Play, EveryWayOfPausingFreezesTheChartAndLosesNoNote) {
   EXPECT_EQ(Tally().Perfect, Judged());
 }
 
+TEST_F(Play, AHeldBackKeyOpensTheMenuAndASecondLaterCountsDown) {
+  OpenPlay(Song, Mania);
+  Keyboard::Post({"Escape", true});
+  driver.Seconds(0.5);
+  EXPECT_TRUE(driver.CanTap("つづける"));
+  driver.Seconds(0.6);
+  EXPECT_FALSE(driver.CanTap("つづける"));
+  EXPECT_TRUE(Pauser::IsPause());
+  Keyboard::Post({"Escape", false});
+  driver.WaitUntil([] { return !Pauser::IsPause(); }, "the end of the count-down");
+}
+
 TEST_F(Play, RestartInTheOutroGivesOneCleanNewPlay) {
   auto& analytics = App::Get<platform::AnalyticsService>();
   analytics = {.isCollecting = true};
