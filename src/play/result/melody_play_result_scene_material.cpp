@@ -89,13 +89,11 @@ Task<> MelodyPlayResultSceneMaterial::Celebrate() {
   Analytics::SetUserPropertyPlayedMusics(std::to_string(clears));
 
   const int callLength = _soundPlayer->PlayClear();
-  _window->ShowCrown(Crown::Clear);
   const Action completed = Owned([this] { Completed(); });
   if (!_result.IsFullCombo) co_return _character->PlayClear(completed);
 
   _character->PlayFullCombo();
   co_await WaitSeconds(callLength / 1000.0);
-  _window->ShowCrown(Crown::FullCombo);
   _window->ShowFullCombo(completed);
 }
 
