@@ -117,6 +117,13 @@ TEST_F(AnimatedStage, AQuadIsPlacedByItsPartAndDroppedForABadPictureOrBlend) {
   }
   // Mirrored: the picture's left corner lies to the right of its centre.
   EXPECT_THAT(Pose(), ElementsAre(Vec2{10, -105}, Vec2{-78, -105}));
+
+  // Just off the canvas's right edge, then just reaching onto it, then wholly below it.
+  creator.Delete();
+  for (const auto& [x, y] : {std::pair(1059.f, 100.f), {1057.f, 100.f}, {480.f, 326.f}}) {
+    creator.CreateObject({.matrix = {1, 0, x, 0, 1, y}, .vertices = {{-10, 5}, {-10, -5}, {10, 5}, {10, -5}}}, 0);
+  }
+  EXPECT_THAT(Pose(), ElementsAre(Vec2{567, -105}));
 }
 
 }  // namespace
