@@ -36,7 +36,8 @@ Task<> MelodyPlayResultSceneMaterial::Materialize() {
 
   co_await _loader.emplace(_result.Name).BindRequestAsync();
   const KelmoMelodyAttribute song = co_await _loader->LoadMelodyAttributeAsync();
-  ShowSong(MelodyPlay::MainTitleOf(song));
+  // Without the server's record of the song, the board names no title.
+  ShowSong(MelodyPlay::ServerTitleOf(song.MelodyId).value_or(""));
   _window->Initialize(outcome.isHiScore, _result);
   _background->Initialize(_result.IsClear);
   const auto& settings = UserInformation::MelodyPlaySettingProperty();
