@@ -82,7 +82,7 @@ Bubble& Bubble::Build(Node& node, std::string_view picture) {
   auto& bubble = node.Add<Bubble>();
   bubble._position = node.Position();
   node.Add<Image>(PlaySprite(picture)).SetNativeSize();
-  bubble._number = Kit::Label(node, "", At({8, 4}, {130, 64}), Type::Outlined(54, Palette::Gold));
+  bubble._number = Kit::Label(node, "", At({8, 4}, {130, 60}), Type::Outlined(50, Palette::Gold));
   bubble.Hide();
   return bubble;
 }
