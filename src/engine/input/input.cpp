@@ -28,7 +28,7 @@ void Input::OnFrame() {
 
   _keys.clear();
   std::vector<Key> waiting;
-  std::erase_if(_postedKeys, [&](KeyEvent event) { return Admit(event, waiting); });
+  std::erase_if(_postedKeys, [&](KeyChange change) { return Admit(change, waiting); });
 
   _typed = std::exchange(_postedText, {});
 }
@@ -51,17 +51,17 @@ bool Input::Admit(const Touch& posted) {
   return true;
 }
 
-/// False when the event must wait for the next frame: a key shows one change a frame, in the order posted.
-bool Input::Admit(KeyEvent event, std::vector<Key>& waiting) {
-  if (std::ranges::count(waiting, event.key) > 0 || std::ranges::count(_keys, event.key) > 0) {
-    waiting.push_back(event.key);
+/// False when the change must wait for the next frame: a key shows one change a frame, in the order posted.
+bool Input::Admit(KeyChange change, std::vector<Key>& waiting) {
+  if (std::ranges::count(waiting, change.key) > 0 || std::ranges::count(_keys, change.key) > 0) {
+    waiting.push_back(change.key);
     return false;
   }
-  if (event.isDown) {
-    _keys.push_back(event.key);
-    if (std::ranges::count(_heldKeys, event.key) == 0) _heldKeys.push_back(event.key);
+  if (change.isDown) {
+    _keys.push_back(change.key);
+    if (std::ranges::count(_heldKeys, change.key) == 0) _heldKeys.push_back(change.key);
   } else {
-    std::erase(_heldKeys, event.key);
+    std::erase(_heldKeys, change.key);
   }
   return true;
 }

@@ -43,19 +43,19 @@ class Input : public System {
   void OnApplicationPause(bool paused) override;
 
  private:
-  bool Admit(const Touch& posted);
-  struct KeyEvent {
+  struct KeyChange {
     Key key;
     bool isDown;
   };
 
-  bool Admit(KeyEvent event, std::vector<Key>& waiting);
+  bool Admit(const Touch& posted);
+  bool Admit(KeyChange change, std::vector<Key>& waiting);
 
   std::vector<Touch> _touches;
   std::vector<Touch> _postedTouches;
   std::vector<Key> _keys;
   std::vector<Key> _heldKeys;
-  std::vector<KeyEvent> _postedKeys;
+  std::vector<KeyChange> _postedKeys;
   std::string _typed;
   std::string _postedText;
   bool _multiTouch = true;
