@@ -44,8 +44,11 @@ Corners PlaceOnBanner(const vimlo::VimloObjectParameter& quad, const Sprite& spr
 
 bool IsIndexOf(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
 
+/// Outside the part of the design that the screen shows: a squarer screen shows more of its height.
 bool IsOffCanvas(const Corners& corners) {
-  const Vec2 half = PlayLayout::Current().size / 2;
+  const Vec2 design = PlayLayout::Current().size;
+  const Vec2 screen = ApplicationScreenThrottle::ScreenSize();
+  const Vec2 half = Vec2{design.x, std::max(design.y, design.x * screen.y / screen.x)} / 2;
   const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
   const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
   return right < -half.x || left > half.x || top < -half.y || bottom > half.y;
