@@ -36,6 +36,24 @@ TEST_F(Ui, NoPressOrReleaseIsLostWithinOneFrame) {
   EXPECT_EQ(Input::Touches().size(), 1);
 }
 
+TEST_F(Ui, AKeyIsHeldFromItsPressToItsReleaseAndAQuickStrikeStillShows) {
+  const auto seen = [](Key key) { return std::pair(Input::WasPressed(key), Input::IsHeld(key)); };
+  using Seen = std::pair<bool, bool>;
+  Input::Post(Key::Back, true);
+  Input::Post(Key::Back, false);
+  Input::Post(Key::Enter, true);
+  Frames(1);
+  EXPECT_EQ(seen(Key::Back), Seen(true, true));
+  Frames(1);
+  EXPECT_EQ(seen(Key::Back), Seen(false, false));
+  Frames(3);
+  EXPECT_EQ(seen(Key::Enter), Seen(false, true));
+  // Going to the background loses the releases.
+  app.SetPaused(true);
+  Frames(1);
+  EXPECT_EQ(seen(Key::Enter), Seen(false, false));
+}
+
 TEST_F(Ui, AButtonClicksOnlyWhenReleasedOverItself) {
   std::vector<Selectable::State> looks;
   CountingButton(canvas).StateChanged().Subscribe(canvas, [&](auto state) { looks.push_back(state); });

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class AnimatedStage : public GameTest {
  protected:
-  AnimatedStage() { node.Add<Canvas>(); }
+  explicit AnimatedStage(Options options = {}) : GameTest(std::move(options)) { node.Add<Canvas>(); }
 
   void Begin(PerformanceLevel level) { driver.Await(stage.Initialize({}, "yoiyami", false, 3, level)); }
   void BeginWithOwnParts() {
@@ -117,6 +117,27 @@ TEST_F(AnimatedStage, AQuadIsPlacedByItsPartAndDroppedForABadPictureOrBlend) {
   }
   // Mirrored: the picture's left corner lies to the right of its centre.
   EXPECT_THAT(Pose(), ElementsAre(Vec2{10, -105}, Vec2{-78, -105}));
+
+  // Just off the canvas's right edge, then just reaching onto it, then wholly below it.
+  creator.Delete();
+  for (const auto& [x, y] : {std::pair(1059.f, 100.f), {1057.f, 100.f}, {480.f, 326.f}}) {
+    creator.CreateObject({.matrix = {1, 0, x, 0, 1, y}, .vertices = {{-10, 5}, {-10, -5}, {10, 5}, {10, -5}}}, 0);
+  }
+  EXPECT_THAT(Pose(), ElementsAre(Vec2{567, -105}));
+}
+
+struct AnimatedStageOnATablet : AnimatedStage {
+  AnimatedStageOnATablet() : AnimatedStage({.screen = {1024, 768}}) {}
+};
+
+TEST_F(AnimatedStageOnATablet, AQuadIsKeptWhileTheTallerScreenShowsIt) {
+  creator.Initialize();
+  creator.SetSpriteHash(VimloUtility::PartType::Chibi, {Sprite::Load("Character/effects/shadow")});
+  for (const float y : {-30.f, -50.f}) {
+    creator.CreateObject(
+        {.groupId = 1, .matrix = {1, 0, 480, 0, 1, y}, .vertices = {{-10, 5}, {-10, -5}, {10, 5}, {10, -5}}}, 0);
+  }
+  EXPECT_THAT(Pose(), ElementsAre(Vec2{-10, 345}));
 }
 
 }  // namespace

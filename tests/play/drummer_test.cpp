@@ -39,6 +39,11 @@ class Drummer : public GameTest {
   void Begin(int options = 0) { driver.Await(handler.Initialize("", 3, options)); }
   int Picture() const { return node.GetInChildren<CharacterAnimation2d>()->Picture(); }
   bool IsOnTheLane(const char* variant = "Costumed") const { return node.Find(variant)->Position().y < 200; }
+  /// Where a bubble stands from the design's upper left corner, or nothing while it is hidden.
+  std::optional<Vec2> Bubble(std::string_view name) {
+    const Vec2 place = node.Find(fmt::format("Front/Bubbles/{}", name))->Position();
+    return place == MelodyPlayUtility::OverPosition ? std::nullopt : std::optional(place);
+  }
   void Judge(HitResultTypes result, NoteType type = NoteType::Don, int count = 0, int norma = 0) {
     handler.SetHitResult({.hitType = result, .noteType = type, .rendaCount = count, .norma = norma});
   }
@@ -81,13 +86,13 @@ TEST_F(Drummer, ShowsItsMoodKeepsTheTempoAndIdlesAfterARestart) {
 
 TEST_F(Drummer, AStreakOfMissesHasOneBubbleAndEndsAtTheNextHit) {
   Judge(HitResultTypes::Drop, NoteType::Repeated);
-  EXPECT_FALSE(driver.HasText("どんまい"));
+  EXPECT_EQ(Bubble("miss"), std::nullopt);
   Judge(HitResultTypes::Miss);
   driver.Frames(29);
   for (int i = 0; i < 8; ++i) Judge(HitResultTypes::Drop);
-  EXPECT_TRUE(driver.HasText("どんまい"));
+  EXPECT_EQ(Bubble("miss"), Vec2(438, -103));
   driver.Frames();
-  EXPECT_FALSE(driver.HasText("どんまい"));
+  EXPECT_EQ(Bubble("miss"), std::nullopt);
   EXPECT_THAT(Picture(), AnyOf(0, 1));
   Judge(HitResultTypes::Good);
   EXPECT_EQ(Picture(), 2);
@@ -96,6 +101,7 @@ TEST_F(Drummer, AStreakOfMissesHasOneBubbleAndEndsAtTheNextHit) {
 TEST_F(Drummer, CallsOutCombosAsTheyAreReached) {
   for (const int combo : {10, 20}) handler.SetScore({.combo = combo});
   EXPECT_TRUE(driver.HasText("10"));
+  EXPECT_EQ(Bubble("combo"), Vec2(500, -104));
   EXPECT_FALSE(driver.HasText("20"));
   driver.Frames(30);
   for (const int combo : {50, 50, 99, 101, 1400, 1500, 0, 50}) handler.SetScore({.combo = combo});
@@ -105,6 +111,7 @@ TEST_F(Drummer, CallsOutCombosAsTheyAreReached) {
 
 TEST_F(Drummer, ARollsCountOutlastsItByHalfASecond) {
   Judge(HitResultTypes::Perfect, NoteType::Repeated, 17);
+  EXPECT_EQ(Bubble("roll"), Vec2(507, -105));
   ShowNote(NoteType::Repeated, NoteState::Active);
   driver.Frames(60);
   handler.SetNote({}, 0);

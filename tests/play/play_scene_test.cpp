@@ -165,6 +165,18 @@ TEST_F(Play, EveryWayOfPausingFreezesTheChartAndLosesNoNote) {
   EXPECT_EQ(Tally().Perfect, Judged());
 }
 
+TEST_F(Play, AHeldBackKeyOpensTheMenuAndASecondLaterCountsDown) {
+  OpenPlay(Song, Mania);
+  Keyboard::Post({"Escape", true});
+  driver.Seconds(0.5);
+  EXPECT_TRUE(driver.CanTap("つづける"));
+  driver.Seconds(0.6);
+  EXPECT_FALSE(driver.CanTap("つづける"));
+  EXPECT_TRUE(Pauser::IsPause());
+  Keyboard::Post({"Escape", false});
+  driver.WaitUntil([] { return !Pauser::IsPause(); }, "the end of the count-down");
+}
+
 TEST_F(Play, RestartInTheOutroGivesOneCleanNewPlay) {
   auto& analytics = App::Get<platform::AnalyticsService>();
   analytics = {.isCollecting = true};
@@ -363,6 +375,38 @@ TEST_F(Play, TheLaneDrawsWhatIsInSightAtTheChosenSpeed) {
   EXPECT_THAT(shownAt(0, {.state = NoteState::Drop, .type = Balloon, .position = -1, .end = -0.125f}),
               ElementsAre(-441.5f));
   EXPECT_THAT(shownAt(0, {.type = Kusudama, .end = 0.1f, .extraData = 1}), IsEmpty());
+}
+
+TEST_F(Play, ARollsEndPieceReachesPastItsEndByItsCapAndItsLabelTilesItsLength) {
+  OpenPlay(Song);
+  auto& lane = InScene<MusicScore>();
+  struct Case {
+    NoteType type;
+    float length;
+    float glowX, pieceWidth, pieceHeight, labelWidth;
+  };
+  // A roll shorter than its cut loses the difference from its end piece.
+  for (const auto& [type, length, glowX, pieceWidth, pieceHeight, labelWidth] :
+       {Case{NoteType::Repeated, 100, -24.5f, 139, 96, 110}, Case{NoteType::Repeated, 4, -24.5f, 43, 96, 26},
+        Case{NoteType::BigRepeated, 100, -48.5f, 155, 128, 110},
+        Case{NoteType::BigRepeated, 30, -48.5f, 85, 128, 47}}) {
+    lane.Initialize(0);
+    lane.DrawNote({.type = type, .position = 0.5f, .end = 0.5f + length / NoteUtility::WidthSize}, 0, 1);
+    lane.Delete();
+    Node& roll = *lane.GetNode().Find("Notes/Rolls")->Children().front();
+    const auto extent = [&](const char* part) {
+      const Node& piece = *roll.Find(part);
+      const Vec2 size = piece.Get<SpriteRenderer>()->GetSprite().Size() * piece.Scale();
+      return std::pair(piece.Position().x - size.x / 2, Vec2{piece.Position().x + size.x / 2, size.y});
+    };
+    SCOPED_TRACE(length);
+    EXPECT_EQ(roll.Find("Glow")->Position().x, glowX);
+    EXPECT_EQ(extent("Body").first, 0);
+    EXPECT_NEAR(extent("End").second.x, pieceWidth, 1e-3);
+    EXPECT_EQ(extent("End").second.y, pieceHeight);
+    EXPECT_EQ(extent("repeated_tone_line").first, 26);
+    EXPECT_NEAR(extent("repeated_tone_line").second.x, 26 + labelWidth, 1e-3);
+  }
 }
 
 TEST_F(Play, CalibrationKeepsItsOffsetThroughThreeLoopsAndStoresItOnClosing) {

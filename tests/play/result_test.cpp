@@ -150,7 +150,7 @@ TEST_F(Result, OfflineTheScoreStaysPendingAndThePlayerCanStillLeave) {
   EXPECT_TRUE(UserInformation::Property()._canStoreReviewRequest);
 }
 
-TEST_F(Result, AfterTheServiceEndTheBestIsKeptUnderTheSongsOwnTitleAndNothingIsRegistered) {
+TEST_F(Result, AfterTheServiceEndTheBestIsKeptWithNoTitleShownAndNothingIsRegistered) {
   SaveCacheData::Instance().MelodyCacheClear();
   UserInformation::Property()._isEnd = true;
   AbsoluteTimer::UpdateConnectServerTime("99990101000000");
@@ -158,8 +158,8 @@ TEST_F(Result, AfterTheServiceEndTheBestIsKeptUnderTheSongsOwnTitleAndNothingIsR
   ResultScoreParameter result = Cleared();
   result.Name = "ponpoko";
   Show(result);
-  EXPECT_TRUE(driver.HasText("ぽんぽこ行進曲"));
   driver.WaitControl("つぎへ");
+  EXPECT_FALSE(driver.HasText("ぽんぽこ"));
   EXPECT_THAT(driver.Requests(), Not(Contains("register_score")));
   EXPECT_THAT(PendingScores(), IsEmpty());
   EXPECT_EQ(UserInformation::HiScoreProperty().GetHiScore("ponpoko", MelodyDifficulty::Hard)[ScoreItem::Score], 654320);

@@ -28,26 +28,34 @@ class Input : public System {
 
   static std::span<const Touch> Touches();
   static bool WasPressed(Key key);
+  /// From the frame that shows its press until the frame that shows its release.
+  static bool IsHeld(Key key);
   /// The text typed in this frame.
   static const std::string& Typed();
   /// While off, a touch that begins during another is ignored.
   static void SetMultiTouchEnabled(bool enabled);
 
   static void Post(Touch touch);
-  static void Post(Key key);
+  static void Post(Key key, bool isDown = true);
   static void PostText(std::string text);
 
   void OnFrame() override;
   void OnApplicationPause(bool paused) override;
 
  private:
+  struct KeyChange {
+    Key key;
+    bool isDown;
+  };
+
   bool Admit(const Touch& posted);
-  bool Admit(Key key);
+  bool Admit(KeyChange change, std::vector<Key>& waiting);
 
   std::vector<Touch> _touches;
   std::vector<Touch> _postedTouches;
   std::vector<Key> _keys;
-  std::vector<Key> _postedKeys;
+  std::vector<Key> _heldKeys;
+  std::vector<KeyChange> _postedKeys;
   std::string _typed;
   std::string _postedText;
   bool _multiTouch = true;

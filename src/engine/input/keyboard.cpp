@@ -20,7 +20,7 @@ void Keyboard::Post(KeyEvent event) {
   if (code == SDLK_UNKNOWN) throw std::invalid_argument("there is no key \"" + event.name + "\"");
   event.name = SDL_GetKeyName(code);
   for (const auto& [keycode, key] : Keys) {
-    if (event.isDown && code == keycode) Input::Post(key);
+    if (code == keycode) Input::Post(key, event.isDown);
   }
   App::Get<Keyboard>()._events.OnNext(event);
 }

@@ -8,7 +8,7 @@ namespace KELMO_APP::Scene::MelodyPlay {
 class Bubble : public Component {
  public:
   /// The bubble shows where the node stands now.
-  static Bubble& Build(Node& node, std::string_view picture, std::string caption);
+  static Bubble& Build(Node& node, std::string_view picture);
 
   void Show() { GetNode().SetPosition(_position); }
   void Hide() { GetNode().SetPosition(MelodyPlayUtility::OverPosition); }

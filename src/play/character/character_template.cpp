@@ -21,8 +21,12 @@ struct Places {
   Vec2 figure;
 };
 
+// The bubbles' places, from the design's upper left corner.
+constexpr Vec2 MissPosition{438, -103};
+constexpr Vec2 ComboPosition{500, -104};
+constexpr Vec2 RepeatedPosition{507, -105};
+
 // From the figure's middle.
-constexpr Vec2 BubbleOffset{182, -12};
 constexpr Vec2 PipeEnd{56, -8};
 constexpr Vec2 CounterOffset{190, 116};
 
@@ -74,12 +78,11 @@ std::vector<Clip> ClockworkClips() {
 
 }  // namespace
 
-Bubble& Bubble::Build(Node& node, std::string_view picture, std::string caption) {
+Bubble& Bubble::Build(Node& node, std::string_view picture) {
   auto& bubble = node.Add<Bubble>();
   bubble._position = node.Position();
   node.Add<Image>(PlaySprite(picture)).SetNativeSize();
-  bubble._number = Kit::Label(node, "", At({8, 12}, {130, 54}), Type::Outlined(50, Palette::Gold));
-  Kit::Label(node, std::move(caption), At({8, -28}, {120, 24}), Type::Strong(22));
+  bubble._number = Kit::Label(node, "", At({8, 4}, {130, 60}), Type::Outlined(50, Palette::Gold));
   bubble.Hide();
   return bubble;
 }
@@ -132,17 +135,19 @@ PerformanceCharacterHandler& PerformanceCharacterHandler::Build(Node& node, Soun
   handler._voice = voice;
 
   const Places places = Places::Current();
-  const Vec2 aboveLane = places.normal + places.figure, onLane = places.balloon + places.figure;
+  const Vec2 onLane = places.balloon + places.figure;
   Node& front = node.AddChild("Front");
   front.Add<Canvas>(Sorting{PlayLayer::UI, 1});
   auto& balloon = BalloonAnimation::Build(front.AddChild("Balloon").SetPosition(onLane + PipeEnd));
-  const auto bubble = [&](const char* picture, const char* caption, Vec2 position) -> Bubble& {
-    return Bubble::Build(front.AddChild(picture).SetPosition(position), picture, caption);
+  const auto bubble = [](Node& parent, const char* picture, Vec2 position) -> Bubble& {
+    return Bubble::Build(parent.AddChild(picture).SetPosition(position), picture);
   };
-  handler._missBubble = bubble("miss", "どんまい！", aboveLane + BubbleOffset);
-  handler._comboBubble = bubble("combo", "コンボ！", aboveLane + BubbleOffset);
-  handler._rollBubble = bubble("roll", "れんだ！", aboveLane + BubbleOffset);
-  handler._balloonCount = bubble("counter", "ふくらませ！", onLane + CounterOffset);
+  const Vec2 design = PlayLayout::Current().size;
+  Node& corner = front.AddChild("Bubbles").SetPosition({-design.x / 2, design.y / 2});
+  handler._missBubble = bubble(corner, "miss", MissPosition);
+  handler._comboBubble = bubble(corner, "combo", ComboPosition);
+  handler._rollBubble = bubble(corner, "roll", RepeatedPosition);
+  handler._balloonCount = bubble(front, "counter", onLane + CounterOffset);
 
   handler._costumed = PerformanceCharacter2d::Build(node.AddChild("Costumed"), balloon);
   handler._automatic = AutoCharacterAnimation2d::Build(node.AddChild("Clockwork"), balloon);

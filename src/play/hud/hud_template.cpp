@@ -135,9 +135,6 @@ void MelodyPlayUI::BuildPanel(const PlayLayout& layout, Node& drum) {
   Node& emblem = node.AddChild("Emblem").SetPosition({left + room / 2, layout.judgementMark.y + 2});
   _courseEffect = CourseImageEffect::Build(emblem.SetScale(std::min(room / 104, 1.f)));
 
-  Node& words = SortedGroup(node, "Words", At({}, layout.size), {PlayLayer::Hud, Words});
-  _courseName =
-      Kit::Label(words, "", At({(left + right) / 2, -9}, {right - left - 16, 28}), Type::Strong(20, Palette::Cream));
   Node& top = SortedGroup(node, "Heading", Fill({0.5f, 0}, {0.5f, 1}, Insets::Sides(left, 0)), {PlayLayer::Hud, Words});
   Kit::Picture(top, "Play/lane/title_shade", At(Anchor::TopRight, {-46, -18}, {}));
   _title = Kit::Label(top, "", At(Anchor::TopRight, {-96, -20}, {520, 48}), Type::Right(Type::Outlined(34)));

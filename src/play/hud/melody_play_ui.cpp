@@ -42,7 +42,6 @@ void ItemIcon::SetOptions(int options) {
 
 void MelodyPlayUI::SetMusicParameter(const std::string& title, int course, int options) {
   _title->SetText(title);
-  _courseName->SetText(MelodyPlayUtility::DifficultyName.at(course));
   _courseEffect->SetCourse(course);
   _meterBack->SetSprite(_backSprites.at(std::min(course, 3)));
   _meter->SetSprite(_meterSprites.at(std::min(course, 3)));

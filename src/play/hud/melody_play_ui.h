@@ -88,7 +88,6 @@ class MelodyPlayUI : public MelodyPlayUIBase {
   bool IsShown(MelodyPlayUtility::EffectType type) const { return MelodyPlayUtility::IsShowEffect(_level, type); }
 
   Ref<Text> _title;
-  Ref<Text> _courseName;
   Ref<CourseImageEffect> _courseEffect;
   Ref<ItemIcon> _itemIcon;
   Ref<NumberImage> _score;

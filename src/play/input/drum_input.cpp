@@ -76,11 +76,18 @@ void ManualInput::Initialize(std::span<const Sprite> pictures, bool isAlpha) {
 
 float ManualInput::TouchAreaHeight() const {
   constexpr Vec2 design = MelodyPlayUtility::DefaultSize;
-  const float height = design.y + static_cast<float>(MelodyPlayUtility::GetSpace());
+  const ApplicationScreen& screen = ApplicationScreenThrottle::ScreenRatioFor16x9();
+  const Vec2 shape = screen.GetScreenRatio();
+  // The strip below the safe area is measured apart: the area's reach is worked out on the safe height, and then
+  // starts from the strip's top.
+  const float unsafe = Screen::SafeArea().Min().y * screen.Ratio().y;
+  float height = shape.y * design.x / shape.x - unsafe;
+  if (height < design.y) height = design.y - unsafe;
   const float base =
       design.y * (ApplicationScreenThrottle::Is4x3Screen() ? design.x / MelodyPlayUtility::ShortSize.x : 1);
   const float extra = std::max(0.f, height - base);
-  return (height - extra / 2 - (height - extra) / design.y * UpperSize) / height;
+  const float canvasHeight = design.y + static_cast<float>(MelodyPlayUtility::GetSpace());
+  return (unsafe + height - extra / 2 - (height - extra) / design.y * UpperSize) / canvasHeight;
 }
 
 void ManualInput::OnCreate() {

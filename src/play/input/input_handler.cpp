@@ -33,9 +33,11 @@ Task<std::vector<std::shared_ptr<Texture>>> InputHandler::LoadPictures(Settings 
   if (settings.skinId.empty() || !KelmoPossessionsPrizeLoader::IsPossessionPrize(PrizeType::Skin, settings.skinId)) {
     co_return {};
   }
-  KelmoSkinLoader skin(settings.skinId);
-  co_await skin.BindRequestAsync();
-  co_return co_await skin.LoadKelmoTexturesAsync();
+  // Bound at the first set-up, and held until the scene ends, so that a restart binds nothing.
+  if (!_skinLoader) {
+    co_await _skinLoader.emplace(settings.skinId).BindRequestAsync();
+  }
+  co_return co_await _skinLoader->LoadKelmoTexturesAsync();
 }
 
 void InputHandler::Choose(Ref<InputBase> chosen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/prize/prize_loaders.h"
 #include "content/song/kelmo_cpk_loader.h"
 #include "play/input/drum_input.h"
 #include "play/sound/sound_players.h"
@@ -45,6 +46,7 @@ class InputHandler : public Component {
   std::vector<Ref<InputBase>> _manuals;
   Ref<InputBase> _auto;
   Ref<InputBase> _input;
+  std::optional<KelmoSkinLoader> _skinLoader;
   Subject<int> _inputSubject;
   bool _isError = false;
 };

@@ -13,9 +13,18 @@ void Show(SpriteRenderer& renderer, const Sprite& sprite, int order) {
   SetOrder(renderer, order);
 }
 
-/// Makes the picture reach from `left` over that width.
-void Span(const SpriteRenderer& renderer, float left, float width) {
-  renderer.GetNode().SetX(left + width / 2).SetScale({width / renderer.GetSprite().Size().x, 1});
+/// Makes the picture reach from `left` over that width and, when given, that height.
+void Span(const SpriteRenderer& renderer, float left, float width, std::optional<float> height = {}) {
+  const Vec2 size = renderer.GetSprite().Size();
+  renderer.GetNode().SetX(left + width / 2).SetScale({width / size.x, height.value_or(size.y) / size.y});
+}
+
+/// Lays the end piece from the head over that size: the cap keeps its width at the right, and the band stretches
+/// over the rest. A piece narrower than its cap squeezes the cap.
+void SpanEndPiece(const RepeatedNoteObject& roll, Vec2 size) {
+  const float cap = std::min(roll.end->GetSprite().Size().x, size.x);
+  Span(*roll.body, 0, size.x - cap, size.y);
+  Span(*roll.end, size.x - cap, cap, size.y);
 }
 
 }  // namespace
@@ -35,7 +44,8 @@ void NormalNoteCreator::Create(const NoteDrawParameter& note, const NoteLook& lo
 }
 
 RepeatedNoteCreator::RepeatedNoteCreator()
-    : _heads(PlayArt::Series("repeated_note", 5)),
+    : _notes(PlayArt::Series("repeated_note", 5)),
+      _heads(PlayArt::Series("head_note", 2)),
       _bodies(PlayArt::Series("body_note", 2)),
       _ends(PlayArt::Series("end_note", 2)) {}
 
@@ -53,18 +63,25 @@ Color RepeatedNoteCreator::Heat(int hits) {
 }
 
 void RepeatedNoteCreator::Create(const NoteDrawParameter& note, const NoteLook& look) {
+  using Object = RepeatedNoteObject;
   constexpr float ToneStart = 26, ToneTile = 21, ToneCaps = 5;
-  const int typeId = note.type == NoteType::BigRepeated ? 1 : 0;
+  const std::size_t typeId = note.type == NoteType::BigRepeated ? 1 : 0;
   const float length = (note.end - note.position) * NoteUtility::WidthSize;
   const Color color = Heat(note.extraData);
 
+  const float cut = typeId == 1 ? Object::BigSpace : Object::NormalSpace;
+  // A roll shorter than its cut takes the difference off the end piece.
+  const float center = std::max(length - cut, 0.f);
+  const float endX = Object::EndSizeX[typeId] + std::min(length - cut, 0.f);
+
   const RepeatedNoteObject& object = Take(note.position);
   if (!look.isInvisible) {
-    Show(*object.note, _heads[typeId * AnimationMaxes[0] + look.count % AnimationMaxes[typeId]], look.noteOrder + 1);
+    Show(*object.note, _notes[typeId * AnimationMaxes[0] + look.count % AnimationMaxes[typeId]], look.noteOrder + 1);
+    Show(object.head->SetColor(color), _heads[typeId], look.noteOrder);
+    object.head->GetNode().SetX(Object::HeadPositionX[typeId]);
     Show(object.body->SetColor(color), _bodies[typeId], look.noteOrder);
     Show(object.end->SetColor(color), _ends[typeId], look.noteOrder);
-    Span(*object.body, 0, length);
-    Span(*object.end, length, _ends[typeId].Size().x);
+    SpanEndPiece(object, {endX + center, Object::EndSizeY[typeId]});
   }
   Span(*object.toneLine, ToneStart, (std::trunc(length / ToneTile) + 1) * ToneTile + ToneCaps);
   SetOrder(*object.toneLine, look.toneOrder);

@@ -25,10 +25,21 @@ struct NormalNoteObject {
   Ref<SpriteRenderer> tone;  ///< The syllable underneath.
 };
 
+/// A roll: its head, a glow behind the head, and one end piece that reaches from the head to the end cap. The piece
+/// stops a little short of the end, by its `cut`, so that the cap's flat side lies on the end.
 struct RepeatedNoteObject {
+  // By kind: the roll, the big roll.
+  static constexpr float NormalSpace = 10;
+  static constexpr float BigSpace = 42;
+  static constexpr std::array HeadPositionX{-24.5f, -48.5f};
+  static constexpr std::array EndSizeX{49.f, 97.f};
+  static constexpr std::array EndSizeY{96.f, 128.f};
+
   explicit RepeatedNoteObject(Node& node);
 
   Ref<SpriteRenderer> note;
+  Ref<SpriteRenderer> head;
+  // The end piece: a stretched band, and the cap that ends it.
   Ref<SpriteRenderer> body;
   Ref<SpriteRenderer> end;
   Ref<SpriteRenderer> tone;
@@ -109,6 +120,7 @@ class RepeatedNoteCreator : public NoteCreatorBase<RepeatedNoteObject> {
   void OnCreate() override;
   Color Heat(int hits);
 
+  std::vector<Sprite> _notes;
   std::vector<Sprite> _heads;
   std::vector<Sprite> _bodies;
   std::vector<Sprite> _ends;

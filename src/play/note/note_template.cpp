@@ -20,6 +20,7 @@ NormalNoteObject::NormalNoteObject(Node& node)
 
 RepeatedNoteObject::RepeatedNoteObject(Node& node)
     : note(AddBlank(node, "Head")),
+      head(AddBlank(node, "Glow")),
       body(AddBlank(node, "Body")),
       end(AddBlank(node, "End")),
       tone(PlayArt::Add(node, "repeated_tone", ToneOffset - Vec2{6, 0}, NoteSorting)),

@@ -53,7 +53,7 @@ void MelodyPlayPause::OnCreate() {
         ShowPauseWindow();
       });
   EveryUpdate()
-      .Where([this] { return !_fade->IsFade() && Input::WasPressed(Key::Back); })
+      .Where([this] { return !_fade->IsFade() && Input::IsHeld(Key::Back); })
       .ThrottleFirst(LimitTime)
       .Subscribe(*this, [this] { OnBackKey(); });
 
@@ -121,6 +121,8 @@ void MelodyPlayPause::ShowPauseWindow() {
   if (!_isEnable) return;
   _pausePanel->SetActive(true);
   SetWindowActive(true);
+  _timingSetting->Close();
+  _performanceSetting->Close();
   _isPauseSubject.OnNext(true);
   Pauser::Pause();
   ParticleManager::Instance().SetMelodyPlay(false);

@@ -54,7 +54,7 @@ class PerformanceSetting : public PauseSetting {
 /// The pause button and its menu. The UI takes no input while a song runs, so it tests its own button's touches.
 class MelodyPlayPause : public Component {
  public:
-  /// Seconds for which a button or the back key rests after it has acted.
+  /// Seconds for which a button rests after it has acted, and between the acts of a held back key.
   static constexpr double LimitTime = 1;
 
   /// The button goes on the play's `canvas`, the menu on a canvas of its own below `scene`.

@@ -36,7 +36,8 @@ Task<> MelodyPlayResultSceneMaterial::Materialize() {
 
   co_await _loader.emplace(_result.Name).BindRequestAsync();
   const KelmoMelodyAttribute song = co_await _loader->LoadMelodyAttributeAsync();
-  ShowSong(MelodyPlay::MainTitleOf(song));
+  // Without the server's record of the song, the board names no title.
+  ShowSong(MelodyPlay::ServerTitleOf(song.MelodyId).value_or(""));
   _window->Initialize(outcome.isHiScore, _result);
   _background->Initialize(_result.IsClear);
   const auto& settings = UserInformation::MelodyPlaySettingProperty();
@@ -89,13 +90,11 @@ Task<> MelodyPlayResultSceneMaterial::Celebrate() {
   Analytics::SetUserPropertyPlayedMusics(std::to_string(clears));
 
   const int callLength = _soundPlayer->PlayClear();
-  _window->ShowCrown(Crown::Clear);
   const Action completed = Owned([this] { Completed(); });
   if (!_result.IsFullCombo) co_return _character->PlayClear(completed);
 
   _character->PlayFullCombo();
   co_await WaitSeconds(callLength / 1000.0);
-  _window->ShowCrown(Crown::FullCombo);
   _window->ShowFullCombo(completed);
 }
 

@@ -24,9 +24,6 @@ ResultWindow& ResultWindow::Build(Node& node, ResultSoundPlayer& soundPlayer) {
 
   Node& board = Kit::Chip(panel, At({0, 60}, {674, 116}), Palette::Indigo).GetNode();
   Kit::Pattern(board, "waves", Fill(Insets::All(7)), Palette::Dusk.WithAlpha(0.3f));
-  Kit::Picture(board, "Kit/parts/dot", At({-276, 0}, {98, 98})).SetColor(Palette::Quiet);
-  window._crown =
-      Kit::Group(board, "Crown", At({-276, 2}, {88, 88})).Add<Image>(DifficultyArt::CrownSprite(Crown::NoClear));
   Kit::Label(board, "スコア", At({-150, -22}, {120, 44}), Type::Left(Type::Strong(30, Palette::Cream)));
   window._score = Kit::Label(board, "0", At({96, 0}, {350, 100}), Type::Right(Type::Outlined(76, Palette::Gold)));
   Kit::Label(board, "点", At({298, -20}, {40, 44}), Type::Outlined(32));

@@ -13,8 +13,6 @@ void ResultWindow::Initialize(bool isHiScore, const ResultScoreParameter& parame
   }
 }
 
-void ResultWindow::ShowCrown(Crown crown) { Pop(_crown->SetSprite(DifficultyArt::CrownSprite(crown)).GetNode()); }
-
 void ResultWindow::AppendTally(const Sequence& sequence) {
   const auto showScore = [this](int value) { _score->SetText(std::to_string(value)); };
   sequence.Append(ScoreTween(_parameter.Score, showScore, [this] { ShowHiScore(); }));

@@ -13,7 +13,6 @@ class ResultWindow : public ResultWindowBase {
   static ResultWindow& Build(Node& node, ResultSoundPlayer& soundPlayer);
 
   void Initialize(bool isHiScore, const ResultScoreParameter& parameter);
-  void ShowCrown(Crown crown);
 
  private:
   struct Figure {
@@ -26,7 +25,6 @@ class ResultWindow : public ResultWindowBase {
 
   Ref<Text> _score;
   std::vector<Figure> _figures;
-  Ref<Image> _crown;
   std::array<Ref<Image>, 4> _optionIcons;  // One for each group of options.
 };
 

@@ -8,6 +8,7 @@ void CriMelodyPlayer::Create(const std::string& name, const KelmoCPKLoader& load
   _latency = UserInformation::MelodyPlayLatencyProperty().Latency;
   _currentTime = -1;
   _pauseTime.reset();
+  _prevPauseTime.reset();
   _isFinish = false;
 
   loader.AddMelody(name);
@@ -47,17 +48,27 @@ void CriMelodyPlayer::Suspend() {
   _isPause = true;
   _isResuming = false;
   if (IsFinish()) return;
-  _pauseTime = _isFinish ? _playback.PositionMs() : std::max(0.0, _currentTime - RewindTime);
+  if (_isFinish) {
+    // A pause that interrupts a resume may find the new music not yet moving; the pause before knows where it was.
+    const double heard = _playback.PositionMs();
+    _pauseTime = heard > 0 ? std::optional(heard) : _prevPauseTime;
+  } else {
+    _pauseTime = std::max(0.0, _currentTime - RewindTime);
+  }
+  _prevPauseTime = _pauseTime;
   _player->Stop();
 }
 
 Task<> CriMelodyPlayer::Resume() {
-  if (const auto startTime = std::exchange(_pauseTime, std::nullopt)) {
+  const auto startTime = std::exchange(_pauseTime, std::nullopt);
+  // Once the chart has ended, music paused at its very start has nothing left to replay.
+  if (startTime && (*startTime > 0 || !_isFinish)) {
     _player->SetStartTime(*startTime);
     _playback = _player->Play();
     _isResuming = true;
     co_await WaitUntil([this] { return IsFinish() || _playback.PositionMs() >= _currentTime; });
     if (!std::exchange(_isResuming, false)) co_return;
+    _prevPauseTime.reset();
   } else {
     _playback.Pause(false);
   }

@@ -52,6 +52,8 @@ class CriMelodyPlayer : public MelodyPlayerBase {
   double _latency = 0;
   double _currentTime = -1;
   std::optional<double> _pauseTime;
+  /// Where the last pause stopped the music, until a resume has caught up with it.
+  std::optional<double> _prevPauseTime;
   bool _isPlay = false;
   bool _isPause = false;
   bool _isResuming = false;

@@ -46,6 +46,8 @@ Task<> VimloHandler::Initialize(Ref<KelmoCPKLoader> loader, std::string melodyId
 
   _orders = VimloUtility::CutPerformance(level);
   CreatePlayer();
+  // With no parts, only the banner draws, and its few quads find room as they come.
+  if (!_orders.empty()) _creator->Create(course);
   if (ownParts) AddSongParts(*ownParts, melodyId);
   for (const PartType type : _orders) {
     if (!HasPart(type)) AddDefaultPart(type);

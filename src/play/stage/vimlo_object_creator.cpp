@@ -8,8 +8,6 @@ namespace {
 using PartType = VimloUtility::PartType;
 using Corners = std::array<Vec2, 4>;
 
-/// Well above what the built-in parts show at their busiest, so that a play allocates nothing.
-constexpr std::size_t PoolSize = 1024;
 constexpr std::array Blends{Blend::Normal, Blend::Additive};
 constexpr Vec2 Canvas = MelodyPlayUtility::DefaultSize;
 
@@ -46,13 +44,26 @@ Corners PlaceOnBanner(const vimlo::VimloObjectParameter& quad, const Sprite& spr
 
 bool IsIndexOf(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
 
+/// Outside the part of the design that the screen shows: a squarer screen shows more of its height.
+bool IsOffCanvas(const Corners& corners) {
+  const Vec2 design = PlayLayout::Current().size;
+  const Vec2 screen = ApplicationScreenThrottle::ScreenSize();
+  const Vec2 half = Vec2{design.x, std::max(design.y, design.x * screen.y / screen.x)} / 2;
+  const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
+  const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
+  return right < -half.x || left > half.x || top < -half.y || bottom > half.y;
+}
+
 }  // namespace
 
 void VimloObjectCreator::Initialize() {
-  _objects.clear();
-  _objects.reserve(PoolSize);
+  _objects = {};
   _spriteHash = {};
   _is4x3 = ApplicationScreenThrottle::Is4x3Screen();
+}
+
+void VimloObjectCreator::Create(int course) {
+  if (_objects.capacity() == 0) _objects.reserve(CreatePoolCounts.at(course));
 }
 
 void VimloObjectCreator::SetSpriteHash(PartType type, std::vector<Sprite> sprites) {
@@ -67,11 +78,14 @@ void VimloObjectCreator::CreateObject(const vimlo::VimloObjectParameter& paramet
 
   const auto type = static_cast<PartType>(parameter.groupId);
   const Sprite& sprite = sprites[parameter.textureId];
+  const bool isBanner = type == PartType::Result;
+  const Corners corners = isBanner ? PlaceOnBanner(parameter, sprite, _is4x3) : PlaceOnStage(parameter, flags, _is4x3);
+  if (!isBanner && IsOffCanvas(corners)) return;
+
   const vimlo::VimloColorParameter& color = parameter.color;
   _objects.push_back({
       .sprite = &sprite,
-      .corners =
-          type == PartType::Result ? PlaceOnBanner(parameter, sprite, _is4x3) : PlaceOnStage(parameter, flags, _is4x3),
+      .corners = corners,
       .color = {color.red / 255, color.green / 255, color.blue / 255, color.alpha / 255},
       .blend = Blends[parameter.blendMode],
       .layer = VimloUtility::Of(type).layer,
