@@ -25,9 +25,10 @@ class CharacterAnimation2d : public Image {
   void SetState(Table table, Action onCompleted = {}, Ending ending = Ending::Loop);
   void SetSpeed(float speed) { _speed = speed; }
   /// Lets that much time pass, and tells whether the next frame came up. It never skips one.
-  bool Advance(float ticks = 1);
-  /// Counts one frame of the app, the menus' way: a frame that is due is turned before the count goes on, and the
-  /// count starts afresh at each turn. So the first frame of a table shows one frame longer than its ticks.
+  bool Advance(float ticks);
+  /// Counts one frame of the app, as the menus and the result count: a frame that is due is turned before the count
+  /// goes on, and the count starts afresh at each turn. So the first frame of a table shows one frame longer than its
+  /// ticks.
   bool AdvanceFrame();
 
   bool IsAt(const Frame& frame) const { return !_table.empty() && &_table[_index] == &frame; }

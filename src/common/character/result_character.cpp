@@ -60,7 +60,7 @@ void PerformanceCharacterHandler::PlayFailure(Action complete) {
 }
 
 void PerformanceCharacterHandler::OnUpdate() {
-  if (_animation->Advance() && _animation->IsAt(Succeeded[JumpAnimationIndex])) Jump();
+  if (_animation->AdvanceFrame() && _animation->IsAt(Succeeded[JumpAnimationIndex])) Jump();
 }
 
 void PerformanceCharacterHandler::Jump() {

@@ -123,7 +123,7 @@ BinaryTreeMelodySelectSceneMaterial& BinaryTreeMelodySelectSceneMaterial::Build(
       Kit::Group(controls, "Points", At(Anchor::TopRight, {-103, -9}, EventPointDisplay::Size)));
   Kit::IconButton(controls, "Help", "help", At(Anchor::TopRight, {-16, -7}, {76, 66}), Palette::Quiet)
       .AddListener([&scene] { scene.OnClickHelp(); });
-  Kit::MenuButton(controls, "メニュー", "document", At(Anchor::TopLeft, {381, -7}, {200, 66}), Palette::Quiet)
+  Kit::MenuButton(controls, "メニュー", "menu", At(Anchor::TopLeft, {381, -7}, {200, 66}), Palette::Quiet)
       .AddListener([&scene] { scene.OnClickGlobalMenu(); });
   scene._showAd = ShowAd::EventShowAd::Build(controls, At(Anchor::BottomLeft, {106, 14}, {256, 76}));
   Kit::MenuButton(controls, "景品交換", "gift", At(Anchor::BottomRight, {-16, 14}, {230, 76})).AddListener([&scene] {
