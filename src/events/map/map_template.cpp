@@ -23,8 +23,6 @@ EventMelodyItemPanel& EventMelodyItemPanel::Build(Node& node, Vec2 size) {
   panel._image = face.AddChild("Title").SetActive(false).Add<Image>();
 
   panel._lock = Kit::Icon(face, "lock", At(Anchor::TopRight, {38, 42}, {96, 96}), Palette::Quiet).GetNode();
-  panel._crown =
-      Kit::Icon(face, "crown", At(Anchor::TopLeft, {-40, 52}, {96, 96}), Palette::Gold).GetNode().SetRotation(16);
   return panel;
 }
 
@@ -33,7 +31,6 @@ void EventMelodyItemPanel::ShowState() {
   _surface->SetSprite(Part(_data->EventDifficulty == 0 ? "stage_0" : "stage_1")).SetColor(tint);
   _image->SetColor(Lerp(tint, Color::White(), 0.45f));
   _lock->SetActive(!IsOpen());
-  _crown->SetActive(IsStageCleared(*_data));
 }
 
 LineCreator& LineCreator::Build(Node& node) {

@@ -34,7 +34,6 @@ class EventMelodyItemPanel : public Component {
   Ref<Image> _image;
   Ref<Button> _button;
   Ref<Node> _lock;
-  Ref<Node> _crown;
 };
 
 /// The elbow line from the right edge of a panel to a stage that follows it. Each segment hangs from the one before.
