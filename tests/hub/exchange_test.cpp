@@ -116,7 +116,10 @@ TEST_F(Exchange, ASongWhoseDownloadFailedCanBeFetchedUntilItsLimit) {
   Agree("おみくじスカ大吉");
   Dismiss("楽曲をダウンロードできませんでした。");
   EXPECT_FALSE(UserInformation::PackMelodyProperty().IsPackMelodyId("omikuji"));
-  EXPECT_TRUE(driver.HasText("秒 まで"));
+  // The whole limit, on one line.
+  EXPECT_THAT(
+      driver.Texts(),
+      testing::Contains(testing::MatchesRegex("[0-9]{4}年[0-9]{2}月[0-9]{2}日 [0-9]{2}時[0-9]{2}分[0-9]{2}秒 まで")));
 
   Agree("おみくじスカ大吉", "景品の再ダウンロードを行いますか？");
   driver.WaitUntil([] { return UserInformation::PackMelodyProperty().IsPackMelodyId("omikuji"); });

@@ -28,7 +28,7 @@ EventPrizeItemPanel& EventPrizeItemPanel::Build(Node& node) {
   });
   panel._tag = tag.GetNode();
   panel._pointText = Kit::Label(tag, "", Fill({2, 6, 56, 6}), Type::Right(Type::Strong(26)));
-  // Wide enough for the whole limit on one line.
+  // The limit stays on one line, and shrinks a little to fit the tag.
   panel._dateText = Kit::Label(tag, "", Fill(Insets::Sides(6, 4)), Type::Strong(20));
   panel._sale = Kit::Label(tag, "期限ぎれ", Fill(), Type::Strong(26)).GetNode();
   return panel;
