@@ -1,6 +1,7 @@
 #include "common/background/background_handler.h"
 #include "common/character/menu_character.h"
 #include "content/folders/download_content_constant.h"
+#include "data/save/save_cache_data.h"
 #include "data/user/user_information.h"
 #include "engine/audio/audio.h"
 #include "framework/time/absolute_timer.h"
@@ -203,6 +204,12 @@ TEST_F(Hub, AnAnswerWithoutAListKeepsThePrizesThroughARestart) {
     for (const PrizeList& prize : UserInformation::Property().GetPrizeItems()) owned.push_back(prize.pid);
     return owned;
   };
+  const auto shown = [] {
+    std::vector<int> listed;
+    for (const PrizeList& prize : SaveCacheData::GetPrizeList().prize_list.value_or(std::vector<PrizeList>()))
+      listed.push_back(prize.pid);
+    return listed;
+  };
   for (const int prize : {Fox, Melon}) ASSERT_TRUE(driver.Server().GrantPrize(UserInformation::KelmoNumber(), prize));
   Open(SceneCategory::MyPage);
   Leave();
@@ -213,6 +220,7 @@ TEST_F(Hub, AnAnswerWithoutAListKeepsThePrizesThroughARestart) {
   Leave();
   Relaunch();
   EXPECT_THAT(pids(), testing::UnorderedElementsAre(Fox, Melon));
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre(Fox, Melon));
 }
 
 TEST_F(Hub, AfterTheServiceEndItOpensWithoutAList) {

@@ -27,8 +27,10 @@ Task<bool> OwnedPrizes::ConnectGetAllPrizeListAsync(OfflineStatus offline) {
   const auto answer = co_await NetworkConnecter::Instance().Send(GetPrizeListRequest(offline));
   UserProperty& user = UserInformation::Property();
   if (answer) {
-    if (user.SetPrizeItemBundles(answer->Entry().prize_list)) SaveData::Instance().Save();
-    SaveCacheData::Instance().Save(answer->Entry());
+    const GetPrizeListEntry& entry = answer->Entry();
+    if (user.SetPrizeItemBundles(entry.prize_list)) SaveData::Instance().Save();
+    // An answer that leaves the prizes unsaid keeps the list that the screens show as it was.
+    if (entry.prize_list) SaveCacheData::Instance().Save(entry);
   }
   for (const PrizeList& prize : user.GetPrizeItems()) {
     PrizeCache::Instance().SetSortNo(std::to_string(prize.pid), prize.sort_no);
