@@ -31,6 +31,7 @@ KelmoEventTextureLoader::KelmoEventTextureLoader(const std::string& eventId)
     : CPKTextureInclusionLoadableBase(DownloadContentConstant::GetDownloadEventPath(eventId)) {}
 
 Task<KelmoEventTextureLoader::PictureSet> KelmoEventTextureLoader::LoadPrizeAsync(std::vector<std::string> names) {
+  co_await LoadTextureDataFileAsync();
   PictureSet pictures;
   for (const std::string& name : names) pictures[SlotOf(name)] = co_await LoadTextureAsync(name);
   co_return pictures;
