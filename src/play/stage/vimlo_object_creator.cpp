@@ -44,11 +44,14 @@ Corners PlaceOnBanner(const vimlo::VimloObjectParameter& quad, const Sprite& spr
 
 bool IsIndexOf(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
 
-/// Outside the part of the design that the screen shows: a squarer screen shows more of its height.
-bool IsOffCanvas(const Corners& corners) {
+/// Half the part of the design that the screen shows: a squarer screen shows more of its height.
+Vec2 ShownHalf() {
   const Vec2 design = PlayLayout::Current().size;
   const Vec2 screen = ApplicationScreenThrottle::ScreenSize();
-  const Vec2 half = Vec2{design.x, std::max(design.y, design.x * screen.y / screen.x)} / 2;
+  return Vec2{design.x, std::max(design.y, design.x * screen.y / screen.x)} / 2;
+}
+
+bool IsOffCanvas(const Corners& corners, Vec2 half) {
   const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vec2::x));
   const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vec2::y));
   return right < -half.x || left > half.x || top < -half.y || bottom > half.y;
@@ -60,6 +63,7 @@ void VimloObjectCreator::Initialize() {
   _objects = {};
   _spriteHash = {};
   _is4x3 = ApplicationScreenThrottle::Is4x3Screen();
+  _shownHalf = ShownHalf();
 }
 
 void VimloObjectCreator::Create(int course) {
@@ -80,7 +84,7 @@ void VimloObjectCreator::CreateObject(const vimlo::VimloObjectParameter& paramet
   const Sprite& sprite = sprites[parameter.textureId];
   const bool isBanner = type == PartType::Result;
   const Corners corners = isBanner ? PlaceOnBanner(parameter, sprite, _is4x3) : PlaceOnStage(parameter, flags, _is4x3);
-  if (!isBanner && IsOffCanvas(corners)) return;
+  if (!isBanner && IsOffCanvas(corners, _shownHalf)) return;
 
   const vimlo::VimloColorParameter& color = parameter.color;
   _objects.push_back({

@@ -40,6 +40,7 @@ class VimloObjectCreator : public Drawable {
   VimloUtility::ByPart<std::vector<Sprite>> _spriteHash;
   std::vector<VimloObject> _objects;
   bool _is4x3 = false;
+  Vec2 _shownHalf;  ///< Of the design, from its middle: a stage quad wholly beyond it is not drawn.
 };
 
 }  // namespace KELMO_APP::Scene::MelodyPlay
