@@ -206,8 +206,7 @@ TEST_F(Hub, AnAnswerWithoutAListKeepsThePrizesThroughARestart) {
   };
   const auto shown = [] {
     std::vector<int> listed;
-    for (const PrizeList& prize : SaveCacheData::GetPrizeList().prize_list.value_or(std::vector<PrizeList>()))
-      listed.push_back(prize.pid);
+    for (const PrizeList& prize : SaveCacheData::GetPrizeList().Prizes()) listed.push_back(prize.pid);
     return listed;
   };
   for (const int prize : {Fox, Melon}) ASSERT_TRUE(driver.Server().GrantPrize(UserInformation::KelmoNumber(), prize));

@@ -15,7 +15,8 @@ namespace {
 std::vector<PrizeList> SortedPrizeList() {
   std::map<int, int> numbers;
   for (const PrizeList& item : UserInformation::Property().GetPrizeItems()) numbers.emplace(item.pid, item.sort_no);
-  std::vector<PrizeList> list = SaveCacheData::GetPrizeList().prize_list.value_or(std::vector<PrizeList>());
+  const auto cached = SaveCacheData::GetPrizeList().Prizes();
+  std::vector<PrizeList> list(cached.begin(), cached.end());
   for (const PrizeList& prize : list) numbers.emplace(prize.pid, prize.sort_no);
   std::ranges::stable_sort(list, {}, [&](const PrizeList& prize) { return numbers.at(prize.pid); });
   return list;
@@ -42,8 +43,7 @@ Task<> MyPageSceneMaterial::Materialize() {
   const bool isAnswered = co_await Common::OwnedPrizes::ConnectGetAllPrizeListAsync(OfflineStatus::Permission);
   // After the service's end no list will ever come, so there is no point in sending the player away to try again.
   const bool isOffline = !isAnswered && !AbsoluteTimer::IsEnd();
-  const auto& cached = SaveCacheData::GetPrizeList().prize_list;
-  if (isOffline && (!cached || cached->empty())) co_return co_await LeaveForWantOfList();
+  if (isOffline && SaveCacheData::GetPrizeList().Prizes().empty()) co_return co_await LeaveForWantOfList();
   BuildLists();
 
   _performanceCharacterHandler->ChangeCharacterObservable().Subscribe(

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<SoundData> OwnedSounds() {
   std::vector<SoundData> sounds;
-  for (const PrizeList& prize : SaveCacheData::GetPrizeList().prize_list.value_or(std::vector<PrizeList>())) {
+  for (const PrizeList& prize : SaveCacheData::GetPrizeList().Prizes()) {
     const std::string id = std::to_string(prize.pid);
     if (PrizeType(prize.ptype) == PrizeType::Sound && PrizeCache::Instance().HasPrize(id)) {
       sounds.push_back({id, prize.prize_title});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "network/api/core/entry.h"
 
@@ -19,6 +20,11 @@ struct PrizeList {
 };
 
 struct GetPrizeListEntry : ResponseEntryBase {
+  /// The prizes listed, none when the answer has no list.
+  std::span<const PrizeList> Prizes() const {
+    return prize_list ? std::span(*prize_list) : std::span<const PrizeList>();
+  }
+
   /// Absent when the server leaves the player's prizes unsaid, which is not the same as an empty list.
   std::optional<std::vector<PrizeList>> prize_list;
   JSON_FIELDS(GetPrizeListEntry, prize_list)
