@@ -23,7 +23,7 @@ std::vector<std::string> CurrentFavorites() {
 Task<> ServerSongData::CheckFavoriteUpdateAsync() {
   if (!UserInformation::FavoriteMelodyProperty().IsUpdate()) co_return;
   const auto answer = co_await NetworkConnecter::Instance().Send(FavoriteChangeRequest());
-  if (answer && answer->IsRequestSuccess()) FavoriteChangeResponse::OnSuccess(&*answer);
+  if (answer) FavoriteChangeResponse::OnSuccess(&*answer);
 }
 
 Task<> ServerSongData::SetupExpansionDataAsync(bool isEnableLastUpdate) {
