@@ -98,10 +98,11 @@ bool FixedFlickScrollRect::IsFlickInertiaUpdate() {
   // A whole item has gone by: count it in the direction of travel, which is forward when the content moves up in a
   // vertical list or left in a horizontal one, and rest exactly on it, so that the list moves item by item.
   _itemIndex += (Velocity() > 0) == IsVertical() ? 1 : -1;
-  GetInfiniteScroll().SetAnchoredPosition(MasterPosition());
   if (std::abs(Velocity()) < tuning.velocityRange) {
     SetVelocity({});
-    _isAutoAdjustment = false;
+    FixedPosition();
+  } else {
+    GetInfiniteScroll().SetAnchoredPosition(MasterPosition());
   }
   return true;
 }
