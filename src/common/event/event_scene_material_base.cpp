@@ -24,16 +24,15 @@ void EventSceneMaterialBase::SetUserInformation(const GetEventPlayerStatusEntry&
 }
 
 Task<bool> EventSceneMaterialBase::LoadPictures(int updateTime) {
-  const int lastUpdateTime = _lastUpdateTime;
   auto& downloader = GetNode().Add<EventTextureDownloader>();
-  co_await downloader.DownloadToAsync(_id, updateTime, lastUpdateTime);
+  co_await downloader.DownloadToAsync(_id, updateTime, _lastUpdateTime);
   if (downloader.IsError()) {
     co_await ShowErrorDialog(NetworkConstant::NetworkErrorMessage);
     co_return false;
   }
 
   // Only now: a version stored before its archive had arrived would keep the old archive for good.
-  if (updateTime > lastUpdateTime) {
+  if (updateTime > _lastUpdateTime) {
     UserEventInformation::Property().SetUpdateTime(_id, updateTime);
     SaveEventData::Instance().Save();
   }
