@@ -1,3 +1,4 @@
+#include "content/song/kelmo_core_common_constant.h"
 #include "data/save/side_files.h"
 #include "events/adverts/ad_point_utility.h"
 #include "events/result/event_result_stamp.h"
@@ -42,6 +43,9 @@ TEST_F(EventResultScene, APlayedStagePaysItsPointsAndOpensTheNextOnes) {
   EXPECT_THAT(driver.Requests(), Not(Contains("play_stamp")));
   Answer("ＯＫ");
   EXPECT_TRUE(driver.HasText("フルコンボ！") && driver.HasText("自己ベスト更新！"));
+  for (const char* course : KelmoCoreCommonConstant::DifficultyName) {
+    EXPECT_THAT(driver.Texts(), Not(Contains(course))) << "the header shows the course by its icon alone";
+  }
 
   BackToMap();
   driver.WaitText("新ステージ開放");

@@ -11,6 +11,8 @@ using testing::Not;
 
 class StageMap : public EventTest {
  protected:
+  static constexpr const char* Offer = "を視聴し、ポイントを獲得しますか？";
+
   /// A definition of one stage, with no tutorial and no version for its pictures, and a player with no progress in it.
   void InjectSingleStage() {
     driver.Server().Inject({.target = "event_data", .body = R"({"code":"0","entry":{"datetime":"29990101000000",
@@ -19,7 +21,7 @@ class StageMap : public EventTest {
   }
   /// The button takes one tap in five seconds.
   void TapAdvert() {
-    driver.Seconds(Scene::BinaryTreeMelodySelect::ShowAd::EventShowAd::ButtonLock);
+    driver.Seconds(5);
     driver.Tap("Advert");
   }
   Vec2 CentreOf(const std::string& stage) { return driver.WaitControl(stage).rect.Center(); }
@@ -151,10 +153,13 @@ TEST_F(StageMap, AdvertsPayUpToTheDailyLimitAndThenTheBonus) {
   OpenMap();
   driver.Tap("Advert");
   Answer("いいえ");
+  driver.Seconds(4);
   driver.Tap("Advert");
-  driver.Frames(10);
-  EXPECT_FALSE(driver.CanTap("はい")) << "a second tap within five seconds";
-  TapAdvert();
+  driver.Seconds(0.5);
+  EXPECT_FALSE(driver.HasText(Offer)) << "a second tap within five seconds";
+  driver.Seconds(0.5);
+  driver.Tap("Advert");
+  driver.WaitText(Offer);
   driver.Tap("はい");
   driver.Tap("スキップ");
 

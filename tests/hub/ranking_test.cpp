@@ -76,6 +76,41 @@ TEST_F(RankingScene, StaysUsableWhenTheNetworkDrops) {
   driver.WaitScene(SceneCategory::MelodySelectV6, 2);
 }
 
+// Six full-width characters are the widest name that a player can choose.
+TEST_F(RankingScene, NamesUpToSixCharactersShowAtTheirRowsSize) {
+  const std::string own = "おまつり♪☆";
+  beforeOpening = [&] {
+    UserInformation::Property()._userName = own;
+    const auto line = [](int rank, std::string_view name, std::string_view number) {
+      return fmt::format(R"({{"ranking":{},"score":{},"name":"{}","kelmo_no":"{}","timestamp":0}})", rank,
+                         1000000 - rank * 1000, name, number);
+    };
+    const std::string lines[] = {line(1, "ABC", "r1"), line(2, own, UserInformation::KelmoNumber()),
+                                 line(3, "わたあめ", "r3"), line(4, "ながいながいおなまえです", "r4"),
+                                 line(5, "ハナビタイコ", "r5")};
+    driver.Server().Inject({.target = "score_ranking",
+                            .body = fmt::format(R"({{"code":"0","entry":{{"music_id":"yoiyami","course":0,)"
+                                                R"("target":"202703","data":[{}]}}}})",
+                                                fmt::join(lines, ","))});
+  };
+  OpenAt({2027, 3, 10});
+  driver.WaitText("ハナビタイコ");
+
+  std::multimap<std::string, float> shown;
+  for (const auto* name : App::Root().GetAllInChildren<Scene::Ranking::UserNameHandler>()) {
+    const Text& text = *name->GetNode().Get<Text>();
+    const Vec2 needed = text.PreferredSize();
+    const Vec2 room = text.GetNode().Size();
+    shown.emplace(text.GetText(), text.Style().size * std::min({1.f, room.x / needed.x, room.y / needed.y}));
+  }
+  EXPECT_THAT(shown, testing::IsSupersetOf({std::pair(own, 59.f), std::pair(own, 59.f),
+                                            std::pair<std::string, float>("ハナビタイコ", 53.f)}))
+      << "in the list on the podium, in the own row, and below the podium";
+  const auto longest = shown.find("ながいながいおなまえです");
+  ASSERT_NE(longest, shown.end());
+  EXPECT_LT(longest->second, 53) << "a longer rival name shrinks to its plate";
+}
+
 TEST(RankMovement, ComparesWithTheMonthBefore) {
   using enum PlayerItem::Movement;
   const std::tuple<int, int, PlayerItem::Movement> cases[] = {{5, 8, Better}, {8, 8, Same},    {9, 8, Worse},

@@ -23,8 +23,7 @@ DetailsContentsPanel& DetailsContentsPanel::Build(Node& window) {
   auto& panel = Stand(window).Add<DetailsContentsPanel>();
   panel.BuildSurface();
   panel._melodyTitle = Kit::Group(panel.Contents(), "Guide", At({}, {}));
-  Node& guide = Kit::Picture(*panel._melodyTitle, "Event/parts/guide", At({-20, -60}, {280, 250})).GetNode();
-  MoveYTo(guide, -52, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+  Kit::Picture(*panel._melodyTitle, "Event/parts/guide", At({-20, -60}, {280, 250}));
   panel._daysLeftOwner = DaysLeftOwner::Build(panel.Contents().AddChild("DaysLeft"));
   return panel;
 }

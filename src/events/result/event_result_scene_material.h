@@ -39,7 +39,6 @@ class EventResultSceneMaterial : public SceneMaterialBase {
   Ref<MelodyPlayResult::ResultBackground> _background;
   Ref<Text> _melodyTitle;
   Ref<Image> _courseIcon;
-  Ref<Text> _courseName;
   Ref<ResultWindow> _window;
   Ref<MelodyPlayResult::PerformanceCharacterHandler> _character;
   Ref<MelodyPlayResult::ResultSoundPlayer> _soundPlayer;

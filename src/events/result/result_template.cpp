@@ -1,5 +1,4 @@
 #include "common/difficulty/difficulty_art.h"
-#include "content/song/kelmo_core_common_constant.h"
 #include "events/result/event_result_scene_material.h"
 #include "framework/input/back_key.h"
 #include "framework/style/kit.h"
@@ -47,10 +46,9 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
   Node& canvas = Kit::SceneCanvas(node, "UI");
 
   Node& header = Kit::HeaderBar(canvas);
-  Image& course = Kit::Chip(header, At(Anchor::TopLeft, {16, -9}, {236, 60}), Palette::Cream);
-  scene._courseIcon = Kit::Group(course, "Course", At(Anchor::Left, {8, 0}, {50, 50})).Add<Image>();
-  scene._courseName = Kit::Label(course, "", Fill({62, 4, 12, 4}), Type::Strong(28));
-  scene._melodyTitle = Kit::Label(header, "", Fill({270, 4, 16, 14}), Type::Outlined(40));
+  Image& course = Kit::Chip(header, At(Anchor::TopLeft, {16, -9}, {66, 60}), Palette::Cream);
+  scene._courseIcon = Kit::Group(course, "Course", At({}, {50, 50})).Add<Image>();
+  scene._melodyTitle = Kit::Label(header, "", Fill({100, 4, 16, 14}), Type::Outlined(40));
 
   Node& body = Kit::Group(canvas, "Body", At({0, -44}, {1136, 552}));
   Node& character = Kit::Group(body, "Character", At({-360, -80}, MelodyPlayResult::PerformanceCharacterHandler::Size));
@@ -74,7 +72,6 @@ EventResultSceneMaterial& EventResultSceneMaterial::Build(Node& node) {
 void EventResultSceneMaterial::Dress(const std::string& melodyTitle) {
   _background->Initialize(_isClear);
   _courseIcon->SetSprite(DifficultyArt::Symbol(static_cast<MelodyDifficulty>(_result.Course)));
-  _courseName->SetText(KelmoCoreCommonConstant::DifficultyName.at(_result.Course));
   _melodyTitle->SetText(melodyTitle);
 }
 

@@ -7,6 +7,8 @@ namespace KELMO_APP::Scene::Ranking {
 namespace {
 
 constexpr float RowHeight = 76;
+constexpr float NamePlateLeft = 76;
+constexpr float NamePlateWidth = 410;
 constexpr float SelectorsWidth = 372;
 
 /// The name's outline, for ordinary rows and then for gold, silver and bronze.
@@ -31,16 +33,20 @@ PlayerItem& PlayerItem::Build(Node& node, Color color) {
   item._prevImages = {Art("better"), Art("same"), Art("worse")};
 
   Kit::Plate(node, Fill(), color);
-  item._topRank = Kit::Picture(node, "Ranking/marks/gold", At(Anchor::Left, {18, 0}, {56, 56}));
-  item._rank = Kit::Label(node, "", At(Anchor::Left, {10, 0}, {72, 50}), Type::Strong(30));
-  Image& namePlate = Kit::Plate(node, Fill({88, 7, 322, 7}), Palette::Indigo);
-  item._name = Kit::Label(namePlate, "", Fill(Insets::Sides(14, 0))).GetNode().Add<UserNameHandler>();
-  item._score = Kit::Label(node, "", At(Anchor::Right, {-164, 0}, {150, 50}), Type::Right(Type::Strong(32)));
-  const Box note = At(Anchor::Right, {-8, 0}, {144, 44});
-  item._time = Kit::Label(node, "", note, Type::Body(20, Palette::Wood));
+  item._topRank = Kit::Picture(node, "Ranking/marks/gold", At(Anchor::Left, {12, 0}, {56, 56}));
+  item._rank = Kit::Label(node, "", At(Anchor::Left, {6, 0}, {68, 50}), Type::Strong(30));
+  // The plate holds the longest name a player can choose at the podium's size; the score and the note share the
+  // column beside it, one above the other, to leave it that room.
+  Image& namePlate =
+      Kit::Plate(node, At(Anchor::Left, {NamePlateLeft, 0}, {NamePlateWidth, RowHeight - 14}), Palette::Indigo);
+  item._name = Kit::Label(namePlate, "", Fill(Insets::Sides(12, 0))).GetNode().Add<UserNameHandler>();
+  const float scoreColumn = NamePlateLeft + NamePlateWidth + 8;
+  item._score = Kit::Label(node, "", Fill({scoreColumn, 2, 10, 34}), Type::Right(Type::Strong(32)));
+  const Box note = Fill({scoreColumn, 44, 10, 2});
+  item._time = Kit::Label(node, "", note, Type::Right(Type::Body(20, Palette::Wood)));
   item._prev = Kit::Group(node, "PrevMonth", note);
-  item._prevIcon = Kit::Picture(*item._prev, "Ranking/marks/same", At(Anchor::Left, {}, {34, 34}));
-  item._prevText = Kit::Label(*item._prev, "", Fill({.left = 36}), Type::Strong(22));
+  item._prevIcon = Kit::Picture(*item._prev, "Ranking/marks/same", At(Anchor::Left, {30, 0}, {28, 28}));
+  item._prevText = Kit::Label(*item._prev, "", Fill({.left = 60}), Type::Left(Type::Strong(22)));
   return item;
 }
 
