@@ -126,19 +126,43 @@ TEST_F(AnimatedStage, AQuadIsPlacedByItsPartAndDroppedForABadPictureOrBlend) {
   EXPECT_THAT(Pose(), ElementsAre(Vec2{567, -105}));
 }
 
-struct AnimatedStageOnATablet : AnimatedStage {
-  AnimatedStageOnATablet() : AnimatedStage({.screen = {1024, 768}}) {}
+/// A screen that the play treats as 4:3, and how far up and down from the middle it shows the stage.
+struct SquarerScreen {
+  Vec2 size;
+  float shownHeight;
 };
 
-TEST_F(AnimatedStageOnATablet, AQuadIsKeptWhileTheTallerScreenShowsIt) {
+struct AnimatedStageOnASquarerScreen : AnimatedStage, testing::WithParamInterface<SquarerScreen> {
+  AnimatedStageOnASquarerScreen() : AnimatedStage({.screen = GetParam().size}) {}
+};
+
+// 1280x800 shows 512 units either side of the middle, more than the narrow stage's 480; 1024x768 shows 360 up and
+// down. Whatever the screen, nothing within the wide stage is dropped.
+TEST_P(AnimatedStageOnASquarerScreen, OnlyAQuadWhollyBeyondWhatTheScreenAndTheWideStageShowIsDropped) {
+  const float edge = GetParam().shownHeight;
   creator.Initialize();
-  creator.SetSpriteHash(VimloUtility::PartType::Chibi, {Sprite::Load("Character/effects/shadow")});
-  for (const float y : {-30.f, -50.f}) {
+  creator.SetSpriteHash(VimloUtility::PartType::Dancer, {Sprite::Load("Character/effects/shadow")});
+  const std::pair<Vec2, bool> quads[] = {
+      {{496, 0}, true},       {{-496, 0}, true},       // in the strip beyond the narrow stage
+      {{512, 0}, true},       {{-512, 0}, true},       // across the edge of a 16:10 screen
+      {{560, 0}, true},       {{-560, 0}, true},       // across the wide stage's edge
+      {{579, 0}, false},      {{-579, 0}, false},      // wholly beyond it
+      {{0, edge + 2}, true},  {{0, -edge - 2}, true},  // across the top and the bottom
+      {{0, edge + 6}, false}, {{0, -edge - 6}, false},
+  };
+  std::vector<Vec2> kept;
+  for (const auto& [middle, isKept] : quads) {
+    // A dancer stands on the bottom of the narrow stage; the quad is 20 by 10.
     creator.CreateObject(
-        {.groupId = 1, .matrix = {1, 0, 480, 0, 1, y}, .vertices = {{-10, 5}, {-10, -5}, {10, 5}, {10, -5}}}, 0);
+        {.matrix = {1, 0, middle.x + 480, 0, 1, -middle.y}, .vertices = {{-10, 5}, {-10, -5}, {10, 5}, {10, -5}}}, 0);
+    if (isKept) kept.push_back(middle - Vec2{10, 5});
   }
-  EXPECT_THAT(Pose(), ElementsAre(Vec2{-10, 345}));
+  EXPECT_EQ(Pose(), kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnimatedStageOnASquarerScreen,
+                         testing::Values(SquarerScreen{{1280, 800}, 320}, SquarerScreen{{1024, 768}, 360}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.size.x, info.param.size.y); });
 
 }  // namespace
 }  // namespace KELMO_APP::Scene::MelodyPlay

@@ -1,3 +1,4 @@
+#include "engine/graphics/placement.h"
 #include "play/character/performance_character_handler.h"
 #include "play/pause/pauser.h"
 #include "tests/support/game_test.h"
@@ -29,6 +30,7 @@ struct Voice : VoicePlayerBase {
 
 class Drummer : public GameTest {
  protected:
+  using Texts = std::vector<std::string>;
   static constexpr int AutoOption = 32;
 
   Drummer() {
@@ -39,10 +41,16 @@ class Drummer : public GameTest {
   void Begin(int options = 0) { driver.Await(handler.Initialize("", 3, options)); }
   int Picture() const { return node.GetInChildren<CharacterAnimation2d>()->Picture(); }
   bool IsOnTheLane(const char* variant = "Costumed") const { return node.Find(variant)->Position().y < 200; }
-  /// Where a bubble stands from the design's upper left corner, or nothing while it is hidden.
-  std::optional<Vec2> Bubble(std::string_view name) {
-    const Vec2 place = node.Find(fmt::format("Front/Bubbles/{}", name))->Position();
-    return place == MelodyPlayUtility::OverPosition ? std::nullopt : std::optional(place);
+  /// The texts of a bubble that shows wholly on the screen, or nothing while it is off it.
+  std::optional<Texts> Bubble(std::string_view name) {
+    const Node& bubble = *node.Find(fmt::format("Front/Bubbles/{}", name));
+    const Rect bounds = Placement::Of(bubble).Bounds();
+    if (Intersection(bounds, Rect::Between({}, Screen::Size())) != bounds) return std::nullopt;
+    Texts texts;
+    for (const Text* text : bubble.GetAllInChildren<Text>()) {
+      if (text->PlainText().find_first_not_of(' ') != std::string::npos) texts.push_back(text->PlainText());
+    }
+    return texts;
   }
   void Judge(HitResultTypes result, NoteType type = NoteType::Don, int count = 0, int norma = 0) {
     handler.SetHitResult({.hitType = result, .noteType = type, .rendaCount = count, .norma = norma});
@@ -90,7 +98,7 @@ TEST_F(Drummer, AStreakOfMissesHasOneBubbleAndEndsAtTheNextHit) {
   Judge(HitResultTypes::Miss);
   driver.Frames(29);
   for (int i = 0; i < 8; ++i) Judge(HitResultTypes::Drop);
-  EXPECT_EQ(Bubble("miss"), Vec2(438, -103));
+  EXPECT_EQ(Bubble("miss"), Texts{});
   driver.Frames();
   EXPECT_EQ(Bubble("miss"), std::nullopt);
   EXPECT_THAT(Picture(), AnyOf(0, 1));
@@ -101,7 +109,7 @@ TEST_F(Drummer, AStreakOfMissesHasOneBubbleAndEndsAtTheNextHit) {
 TEST_F(Drummer, CallsOutCombosAsTheyAreReached) {
   for (const int combo : {10, 20}) handler.SetScore({.combo = combo});
   EXPECT_TRUE(driver.HasText("10"));
-  EXPECT_EQ(Bubble("combo"), Vec2(500, -104));
+  EXPECT_EQ(Bubble("combo"), Texts{"10"});
   EXPECT_FALSE(driver.HasText("20"));
   driver.Frames(30);
   for (const int combo : {50, 50, 99, 101, 1400, 1500, 0, 50}) handler.SetScore({.combo = combo});
@@ -111,7 +119,7 @@ TEST_F(Drummer, CallsOutCombosAsTheyAreReached) {
 
 TEST_F(Drummer, ARollsCountOutlastsItByHalfASecond) {
   Judge(HitResultTypes::Perfect, NoteType::Repeated, 17);
-  EXPECT_EQ(Bubble("roll"), Vec2(507, -105));
+  EXPECT_EQ(Bubble("roll"), Texts{"17"});
   ShowNote(NoteType::Repeated, NoteState::Active);
   driver.Frames(60);
   handler.SetNote({}, 0);

@@ -385,11 +385,17 @@ TEST_F(Play, ARollsEndPieceReachesPastItsEndByItsCapAndItsLabelTilesItsLength) {
     float length;
     float glowX, pieceWidth, pieceHeight, labelWidth;
   };
-  // A roll shorter than its cut loses the difference from its end piece.
-  for (const auto& [type, length, glowX, pieceWidth, pieceHeight, labelWidth] :
-       {Case{NoteType::Repeated, 100, -24.5f, 139, 96, 110}, Case{NoteType::Repeated, 4, -24.5f, 43, 96, 26},
-        Case{NoteType::BigRepeated, 100, -48.5f, 155, 128, 110},
-        Case{NoteType::BigRepeated, 30, -48.5f, 85, 128, 47}}) {
+  // The piece is the roll less its cut (10, or 42 when big) plus its end (49, or 97). A roll shorter than its cut
+  // loses the difference from the end.
+  for (const auto& [type, length, glowX, pieceWidth, pieceHeight, labelWidth] : {
+           Case{NoteType::Repeated, 100, -24.5f, 90 + 49, 96, 110},
+           Case{NoteType::Repeated, 10, -24.5f, 49, 96, 26},
+           Case{NoteType::Repeated, 4, -24.5f, 49 - 6, 96, 26},
+           Case{NoteType::Repeated, 0, -24.5f, 49 - 10, 96, 26},
+           Case{NoteType::BigRepeated, 100, -48.5f, 58 + 97, 128, 110},
+           Case{NoteType::BigRepeated, 30, -48.5f, 97 - 12, 128, 47},
+           Case{NoteType::BigRepeated, 0, -48.5f, 97 - 42, 128, 26},
+       }) {
     lane.Initialize(0);
     lane.DrawNote({.type = type, .position = 0.5f, .end = 0.5f + length / NoteUtility::WidthSize}, 0, 1);
     lane.Delete();
@@ -402,6 +408,7 @@ TEST_F(Play, ARollsEndPieceReachesPastItsEndByItsCapAndItsLabelTilesItsLength) {
     SCOPED_TRACE(length);
     EXPECT_EQ(roll.Find("Glow")->Position().x, glowX);
     EXPECT_EQ(extent("Body").first, 0);
+    EXPECT_NEAR(extent("Body").second.x, extent("End").first, 1e-3) << "the band meets the cap";
     EXPECT_NEAR(extent("End").second.x, pieceWidth, 1e-3);
     EXPECT_EQ(extent("End").second.y, pieceHeight);
     EXPECT_EQ(extent("repeated_tone_line").first, 26);

@@ -7,6 +7,7 @@
 #include "network/adverts/admob_reader.h"
 #include "platform/device.h"
 #include "platform/services/remote_config_service.h"
+#include "play/rules/melody_play_utility.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -102,6 +103,8 @@ TEST_F(Result, AFullComboIsCountedUpStoredRegisteredAndStamped) {
   EXPECT_FALSE(driver.CanTap("つぎへ"));
   EXPECT_FALSE(Audio::Instance().IsSounding("result_se", "soulcnt"));
   EXPECT_THAT(driver.Texts(), IsSupersetOf({"灯籠ながし", "654320", "187", "23", "121", "98%", "自己ベスト更新！"}));
+  // The header shows the course by its icon alone.
+  for (const char* course : Scene::MelodyPlay::MelodyPlayUtility::DifficultyName) EXPECT_FALSE(driver.HasText(course));
   auto calls = Audio::Instance().TakeHistory();
   std::erase_if(calls, [](const std::string& cue) { return !cue.starts_with("result_se/vepz"); });
   EXPECT_THAT(calls, testing::ElementsAre("result_se/vepz_jikobest_pst", "result_se/vepz_don042pst",

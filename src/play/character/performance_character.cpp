@@ -1,6 +1,7 @@
 #include "play/character/performance_character.h"
 
 #include "common/character/costume.h"
+#include "content/prize/kelmo_possessions_prize_loader.h"
 #include "play/pause/pauser.h"
 #include "play/rules/play_layout.h"
 
@@ -97,13 +98,21 @@ void Base::ShowBalloon() {
 
 Task<> PerformanceCharacter2d::Initialize(std::string costumeId) {
   if (!_isSetup) {
-    Costume costume = co_await Costume::LoadAsync(std::move(costumeId), Costume::Use::Game);
-    _animation->Initialize(std::move(costume.pictures), IdleFrames);
+    _animation->Initialize(co_await LoadPictures(std::move(costumeId)), IdleFrames);
     PauseObservable::EveryUpdate().Subscribe(*this, [this] { _animation->Advance(Time::Delta() * TicksPerSecond); });
     _isSetup = true;
   }
   Reset();
   PlayIdle();
+}
+
+Task<std::vector<Sprite>> PerformanceCharacter2d::LoadPictures(std::string costumeId) {
+  if (costumeId.empty() || !KelmoPossessionsPrizeLoader::IsPossessionPrize(PrizeType::Costume, costumeId)) {
+    co_return Costume::Default(Costume::Use::Game).pictures;
+  }
+  co_await _loader.emplace(costumeId).BindRequestAsync();
+  const auto textures = co_await _loader->LoadGameTexturesAsync();
+  co_return std::vector<Sprite>(textures.begin(), textures.end());
 }
 
 void PerformanceCharacter2d::Idle() {

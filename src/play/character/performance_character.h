@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/character/character_animation_2d.h"
+#include "content/prize/prize_loaders.h"
 #include "framework/animation/simple_animator.h"
 #include "play/character/balloon.h"
 
@@ -89,8 +90,11 @@ class PerformanceCharacter2d : public PerformanceCharacterBase {
   void BalloonHit(int level) override;
   void BalloonClear() override;
   void BalloonMiss() override;
+  Task<std::vector<Sprite>> LoadPictures(std::string costumeId);
 
   Ref<CharacterAnimation2d> _animation;
+  /// The worn costume's archive, bound at the first set-up and held until the scene ends.
+  std::optional<KelmoCostumeLoader> _loader;
   bool _isSetup = false;
 };
 

@@ -46,7 +46,6 @@ class MelodyPlayResultSceneMaterial : public SceneMaterialBase {
   Ref<Text> _title;
   Ref<Image> _courseIcon;
   Ref<Image> _coursePlate;
-  Ref<Text> _courseName;
   Ref<ResultWindow> _window;
   Ref<PerformanceCharacterHandler> _character;
   Ref<ResultSoundPlayer> _soundPlayer;

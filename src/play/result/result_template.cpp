@@ -77,10 +77,10 @@ MelodyPlayResultSceneMaterial& MelodyPlayResultSceneMaterial::Build(Node& node) 
 
   Node& header = Kit::Chip(canvas, At({0, 268}, {1096, 76}), Palette::Crimson).GetNode();
   Kit::Pattern(header, "hemp", Fill(Insets::All(6)), Palette::Coral.WithAlpha(0.45f));
-  scene._coursePlate = Kit::Chip(header, At(Anchor::Left, {}, {290, 76}));
+  // The course shows by its icon alone.
+  scene._coursePlate = Kit::Chip(header, At(Anchor::Left, {}, {108, 76}));
   scene._courseIcon = Kit::Group(*scene._coursePlate, "Course", At(Anchor::Left, {14, 2}, {80, 80})).Add<Image>();
-  scene._courseName = Kit::Label(*scene._coursePlate, "", Fill({98, 8, 16, 8}), Type::Strong(32));
-  scene._title = Kit::Label(header, "", Fill({320, 8, 30, 8}), Type::Outlined(42));
+  scene._title = Kit::Label(header, "", Fill({138, 8, 30, 8}), Type::Outlined(42));
 
   scene._window = ResultWindow::Build(Kit::Group(canvas, "Tally", At({186, -2}, {724, 440})), *scene._soundPlayer);
 
@@ -103,7 +103,6 @@ void MelodyPlayResultSceneMaterial::ShowSong(const std::string& title) {
   _title->SetText(title);
   _courseIcon->SetSprite(DifficultyArt::Symbol(Difficulty())).SetNativeSize();
   _coursePlate->SetColor(DifficultyArt::Tint(Difficulty()));
-  _courseName->SetText(DifficultyName());
 }
 
 }  // namespace KELMO_APP::Scene::MelodyPlayResult

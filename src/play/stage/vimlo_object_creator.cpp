@@ -44,11 +44,14 @@ Corners PlaceOnBanner(const vimlo::VimloObjectParameter& quad, const Sprite& spr
 
 bool IsIndexOf(int index, const auto& list) { return index >= 0 && index < std::ssize(list); }
 
-/// Half the part of the design that the screen shows: a squarer screen shows more of its height.
+/// Half of all the stage that may show, from its middle: what the screen shows of the play's canvas, which grows
+/// from the design along one axis to the screen's shape (wider on 16:10, taller on 4:3), and never less than the
+/// whole wide stage.
 Vec2 ShownHalf() {
   const Vec2 design = PlayLayout::Current().size;
-  const Vec2 screen = ApplicationScreenThrottle::ScreenSize();
-  return Vec2{design.x, std::max(design.y, design.x * screen.y / screen.x)} / 2;
+  ApplicationScreen shown(design);
+  shown.UpdateSize(design);
+  return Vec2{std::max(Canvas.x, shown.Size().x), std::max(Canvas.y, shown.Size().y)} / 2;
 }
 
 bool IsOffCanvas(const Corners& corners, Vec2 half) {
