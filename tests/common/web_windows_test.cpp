@@ -1,4 +1,5 @@
 #include "common/web/consent_confirmation_window.h"
+#include "common/web/information_window.h"
 #include "common/web/web_view_dialog.h"
 #include "data/user/user_information.h"
 #include "framework/dialog/dialog_driver.h"
@@ -68,6 +69,29 @@ TEST_F(WebDialogs, TheNoticeSiteOffersAWayBackFromDeeperPagesAndKeepsItsTabOffli
   driver.WaitText("サイトに接続できませんでした。");
   driver.Tap("とじる");
   driver.WaitControl("deeper");
+}
+
+TEST_F(WebDialogs, TheTutorialShowsItsFirstPictureAgainAfterTheQuestionsOrTheLicence) {
+  Node& canvas = Kit::SceneCanvas(App::Root(), "Information");
+  InformationWindow::Build(canvas.AddChild("Information"), true).Show(InformationWindowType::Tutorial);
+  const Node& pictures = *canvas.GetInChildren<ScrollView>()->Content();
+  const auto scrollDown = [&] {
+    driver.Seconds(0.3);
+    driver.Drag({568, 450}, {500, 150}, 10);
+    driver.Seconds(0.1);
+    ASSERT_NE(pictures.Position(), Vec2{});
+  };
+
+  scrollDown();
+  driver.Tap("よくある質問");
+  driver.Tap("いいえ");
+  EXPECT_EQ(pictures.Position(), Vec2{});
+
+  scrollDown();
+  driver.SetNetwork(false);
+  driver.Tap("ライセンス");
+  driver.Tap("とじる");
+  EXPECT_EQ(pictures.Position(), Vec2{});
 }
 
 struct Consent : GameTest {

@@ -68,6 +68,16 @@ TEST_F(NoticeTest, AnEmptyListIsFetchedInOneRequestAndAgainAtOnce) {
   EXPECT_EQ(Update().size(), 1);
 }
 
+TEST_F(NoticeTest, AnEmptyPageBeforeTheEndDoesNotStopThePaging) {
+  Answer(0, 20, 45, false);
+  Answer(20, 20, 45);
+  Answer(40, 5, 45);
+  EXPECT_THAT(Update(), ElementsAre("info_type=1&offset=0&limit=20&", "info_type=1&offset=20&limit=20&",
+                                    "info_type=1&offset=40&limit=5&"));
+  EXPECT_EQ(Count(), 2);
+  EXPECT_FALSE(Notices().IsUpdate());
+}
+
 TEST_F(NoticeTest, KeepsItsListWhenThePagesStallOrDoNotCome) {
   Notices().SetNotice(std::vector<InformationData>(7));
   Pass(300);

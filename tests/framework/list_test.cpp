@@ -105,21 +105,33 @@ TEST_F(FixedList, ASlowDragStillClicksUnlessItEndsOnAnotherControl) {
 
 TEST_F(FixedList, InertiaCarriesTheListOnOneItemAtATimeAndEndsOnAWholeItem) {
   view.GetNode().Add<FlickValue>(FlickTuning{.isFlickInertiaEnabled = true});
-  // An ordinary flick, and one so hard that the content would pass several items in a frame.
-  for (const float speed : {0.f, 15000.f}) {
+  // Where the list stands once its own step is over, before the scroll view coasts on.
+  std::vector<std::pair<int, float>> passed;
+  int index = 0;
+  EveryUpdate().Subscribe(view, [&](std::int64_t) {
+    if (view.ItemIndex() != index) passed.emplace_back(view.ItemIndex() - index, content.Position().y);
+    index = view.ItemIndex();
+  });
+  // Ordinary flicks both ways, and one so hard that the content would pass several items in a frame.
+  for (const auto [way, speed] : {std::pair(1.f, 0.f), {-1.f, 0.f}, {1.f, 15000.f}}) {
     view.SetIndex(0);
     Frames(1);
-    Drag({0, -100}, {0, 100}, 6);
+    passed.clear();
+    Drag({0, -100 * way}, {0, 100 * way}, 6);
     if (speed > 0) view.SetVelocity({0, speed});
-    int index = view.ItemIndex();
-    for (int frame = 0; frame < 400; ++frame) {
-      Frames(1);
-      ASSERT_LE(std::abs(view.ItemIndex() - index), 1) << "frame " << frame;
-      index = view.ItemIndex();
-    }
-    EXPECT_GT(index, 5);
+    Frames(400);
+    EXPECT_GT(index * way, 5) << way;
     EXPECT_EQ(content.Position().y, 100 * index);
     EXPECT_FALSE(view.IsAutoAdjustment() || view.IsScrolling());
+
+    // The drag's end counts its own items; after that, each frame passes one item and rests on it.
+    ASSERT_GT(passed.size(), 2);
+    int reached = passed.front().first;
+    for (const auto [step, y] : passed | std::views::drop(1)) {
+      reached += step;
+      EXPECT_EQ(step, way) << "item " << reached;
+      EXPECT_EQ(y, 100 * reached) << "item " << reached;
+    }
   }
 }
 

@@ -60,6 +60,12 @@ void ConsentConfirmationWindow::OnPageFinished(const PageFinished& page) {
   if (page.status != 200) ErrorClose();
 }
 
+// A page that has come but is not the portal's has no way out of its own, so the back key is the way out. Leaving
+// so gives no consent.
+void ConsentConfirmationWindow::OnBackKey() {
+  if (_host->HasWebView()) ErrorClose();
+}
+
 void ConsentConfirmationWindow::OnApplicationPause(bool paused) {
   // Without a web view the browser question is up, and its answer loads the page again.
   if (!paused && !_isClose && _host->HasWebView()) _loading = Start(Reload());

@@ -11,7 +11,7 @@ class ConsentConfirmationWindow : public Component {
   static ConsentConfirmationWindow& Build(Kit::Parent scene);
 
   /// Ends when the window starts to open. `onClosed` runs after consent, or at once when the portal is not available;
-  /// after a failure an error message takes its place.
+  /// after a failure, or when the player leaves with the back key, an error message takes its place.
   Task<> ShowAsync(Action onClosed = {});
 
  private:
@@ -26,6 +26,7 @@ class ConsentConfirmationWindow : public Component {
 
   void OnPageStarted(const std::string& url);
   void OnPageFinished(const PageFinished& page);
+  void OnBackKey();
   Task<> Reload();
   void ErrorClose();
   Task<> Close();

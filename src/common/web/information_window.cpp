@@ -82,7 +82,7 @@ void InformationWindow::Show(InformationWindowType type) {
   _title->SetText(_titles.at(type));
   _pictures->GetNode().SetActive(isPictures);
   _host->GetNode().SetActive(!isPictures);
-  _pictures->Content()->SetY(0);
+  ScrollPicturesToStart();  // So that the window grows around the first picture.
   Open();
   // Pictures are there from the start; a page has yet to load.
   if (isPictures) SetEnabledButtons(true);
@@ -95,11 +95,19 @@ void InformationWindow::Rebuild() {
   SetEnabledButtons(true);
 }
 
+void InformationWindow::ScrollPicturesToStart() {
+  _pictures->SetVelocity({});
+  _pictures->Content()->SetPosition({});
+}
+
 void InformationWindow::CreateContent() {
   static const std::map<InformationWindowType, const char*> HtmlPathHash{
       {InformationWindowType::MelodyPlay, "Html/apk/howtoplay.html"},
       {InformationWindowType::Stamp, "Html/apk/stamps.html"}};
-  if (!HtmlPathHash.contains(_type)) return SetEnabledButtons(true);
+  if (!HtmlPathHash.contains(_type)) {
+    ScrollPicturesToStart();
+    return SetEnabledButtons(true);
+  }
   _host->Open(engine::WebView::BuiltInUrl(HtmlPathHash.at(_type)));
 }
 

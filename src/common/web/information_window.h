@@ -52,6 +52,7 @@ class InformationWindow : public PageWindowBase {
   static std::string FAQUrl();
 
   void CreateContent() override;
+  void ScrollPicturesToStart();
   /// Shows the content afresh after a question or the licence, with the buttons usable at once.
   void Rebuild();
   void OpenFAQDialog();

@@ -76,8 +76,9 @@ ConsentConfirmationWindow& ConsentConfirmationWindow::Build(Kit::Parent scene) {
   window._window = Kit::Window(canvas, "プライバシーの確認", At({0, -12}, {980, 540}));
 
   window._host = WebViewHost::Build(*window._window, Fill({24, 50, 24, 24}), {.isInside = IsReturnAddress});
-  // The way out is on the page; the back key must not reach the scene behind.
-  canvas.Add<BackKeySubscriber>(BackKeySubscriber::Options{.action = [] {}, .isOnceClick = false});
+  // The back key must not reach the scene behind.
+  canvas.Add<BackKeySubscriber>(
+      BackKeySubscriber::Options{.action = [&window] { window.OnBackKey(); }, .isOnceClick = false});
   return window;
 }
 
