@@ -46,6 +46,17 @@ double MedianMs(int runs, const std::function<void()>& work) {
   return Percentile(std::move(samples), 0.5);
 }
 
+double MedianRatio(int pairs, const std::function<double()>& small, const std::function<double()>& large) {
+  std::vector<double> ratios(pairs);
+  for (int pair = 0; pair < pairs; ++pair) {
+    const bool isSmallFirst = pair % 2 == 0;
+    const double first = isSmallFirst ? small() : large();
+    const double second = isSmallFirst ? large() : small();
+    ratios[pair] = isSmallFirst ? second / first : first / second;
+  }
+  return Percentile(std::move(ratios), 0.5);
+}
+
 double Percentile(std::vector<double> samples, double fraction) {
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1)));

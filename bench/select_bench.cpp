@@ -31,6 +31,12 @@ MelodyList GeneratedCatalogue(int count) {
   return melodies;
 }
 
+/// Songs that the list shows for a while, and the one it was left on.
+struct Listing {
+  MelodyList melodies;
+  MelodyRecord center;
+};
+
 /// The real list, with its tabs, pop-up and sounds, alone on the running game's first scene.
 class SongList {
  public:
@@ -48,6 +54,26 @@ class SongList {
     _scroller->Rect().SetVelocity({0, 2400});
     App::Current().Step();
     _drawList.BuildScreen(Screen::Size());
+  }
+
+  /// The random pick and the first `count` songs of the catalogue, as a list of that many holds them.
+  Listing FirstSongs(int count) const {
+    return {MelodyFilter::Filter({_melodies.begin(), _melodies.begin() + 1 + count}, {}), nullptr};
+  }
+
+  /// How long a fling of `frames` takes through those songs, from where it last left them.
+  double FlingMs(Listing& listing, int frames) {
+    // The first frame after a change refills every row.
+    constexpr int SettlingFrames = 3;
+    _scroller->ClosePopup();
+    _scroller->Rebuild(listing.melodies, false, false);
+    if (listing.center) _scroller->SelectPanel(*listing.center);
+    for (int frame = 0; frame < SettlingFrames; ++frame) ScrollFrame();
+    const double ms = bench::TimeMs([&] {
+      for (int frame = 0; frame < frames; ++frame) ScrollFrame();
+    });
+    listing.center = _scroller->GetCenterMelody();
+    return ms;
   }
 
   void Rebuild(const FilterAttribute& filter) {
@@ -79,13 +105,15 @@ class SongList {
   DrawList _drawList;
 };
 
-double ScrollFrameMs(int songs) {
+/// How much longer a frame of a fling takes in a list of 2000 songs than in one of 20. One game shows the two in
+/// turns, each fling going on where the last through the same songs stopped, so that both meet the same load.
+double ScrollGrowth() {
   constexpr int Frames = 20;
-  SongList list(songs);
-  const auto scroll = [&] {
-    for (int frame = 0; frame < Frames; ++frame) list.ScrollFrame();
-  };
-  return bench::MedianMs(151, scroll) / Frames;
+  SongList list(2000);
+  Listing small = list.FirstSongs(20);
+  Listing large = list.FirstSongs(2000);
+  return bench::MedianRatio(
+      151, [&] { return list.FlingMs(small, Frames); }, [&] { return list.FlingMs(large, Frames); });
 }
 
 /// The slower of the two sorts, with filters that let every song through.
@@ -100,7 +128,7 @@ double RebuildMs() {
   return slowest;
 }
 
-const bench::Budget growthBudget("select_scroll_growth", 1.2, [] { return ScrollFrameMs(2000) / ScrollFrameMs(20); });
+const bench::Budget growthBudget("select_scroll_growth", 1.2, ScrollGrowth);
 const bench::Budget rebuildBudget("select_rebuild_2000_ms", 8, RebuildMs);
 
 }  // namespace

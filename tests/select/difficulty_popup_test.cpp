@@ -6,6 +6,8 @@
 #include "data/save/side_files.h"
 #include "data/user/user_information.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/text.h"
 #include "engine/input/wheel.h"
 #include "network/adverts/admob_reader.h"
 #include "network/remote_config/firebase_remote_config_handler.h"
@@ -13,6 +15,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_config_service.h"
 #include "select/download/song_download_executors.h"
+#include "select/popup/contents_panel.h"
 #include "server/local_server.h"
 #include "tests/support/game_test.h"
 
@@ -224,6 +227,39 @@ TEST_F(DifficultyPopup, ADragThatStartsOnACourseTurnsTheListInsteadOfChoosing) {
   EXPECT_FALSE(driver.CanTap("Start"));
   StartCourse();
   EXPECT_NE(WaitForPlay().melodyId, "ramune");
+}
+
+/// What a node and everything below it draw, in world units.
+Rect DrawnRect(Node& node) {
+  const Rect area = node.LocalRect();
+  DrawList list;
+  list.BuildSubtree(node, area.Size());
+  Vec2 min{INFINITY, INFINITY};
+  Vec2 max = -min;
+  for (const DrawList::Vertex& vertex : list.Vertices()) {
+    min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+    max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+  }
+  // The subtree's pixels lie one to one over the node's rectangle, from its corner.
+  return node.LocalToWorld().Bounds(Rect::Between(area.Min() + min, area.Min() + max));
+}
+
+TEST_F(DifficultyPopup, TheLongestTitleAndItsSubTitleKeepClearOfTheMarksBesideThem) {
+  using Scene::Common::FilterMelodySelect::DifficultyPanels::DifficultySelectionContentsPanel;
+  OpenOn("hanabi");
+  driver.WaitControl("ChangeMax");
+  auto& contents = *App::Root().GetInChildren<DifficultySelectionContentsPanel>();
+  std::vector<Rect> titles;
+  for (Text* text : contents.GetNode().GetAllInChildren<Text>()) {
+    if (text->GetText() == "打ち上げろ！ハナビート" || text->GetText() == "「花火戦隊タマヤー」より") {
+      titles.push_back(DrawnRect(text->GetNode()));
+    }
+  }
+  ASSERT_EQ(titles.size(), 2u);
+  for (Button* mark : {&contents.FavoriteButton(), &contents.MaxButton()}) {
+    const Rect drawn = DrawnRect(mark->GetNode());
+    for (const Rect& title : titles) EXPECT_FALSE(Overlap(title, drawn)) << mark->GetNode().Name();
+  }
 }
 
 TEST_F(DifficultyPopup, AtTheLimitAFavouriteCanBeDroppedButNoneAdded) {

@@ -12,6 +12,13 @@ using Card = MelodyDifficultySelectionPanel;
 constexpr std::array CourseNames{"Easy", "Normal", "Hard", "Mania", "Max"};
 constexpr Vec2 CourseSize{136, 116};
 constexpr Vec2 TitleEndPosition{0, 65};
+/// Clear of the NEW badge in the corner.
+constexpr Box MaxToggleBox = At(Anchor::TopRight, {-70, -14}, {112, 64});
+/// The titles are centred between the marks on the left and the Max toggle, whose edge is the nearer, and keep this
+/// far from it with their outline; a longer title shrinks.
+constexpr float TitleMargin = 14;
+constexpr float TitleWidth =
+    2 * (Card::OpenSize.x / 2 + MaxToggleBox.position.x - MaxToggleBox.sizeDelta.x - TitleMargin);
 /// How much lower the title ends for a song without a sub-title.
 constexpr float NoSubTitleDrop = 10;
 constexpr Vec2 DaysLeftStartPosition{-378, 0};
@@ -89,8 +96,8 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
   Node& controls = Kit::Group(node, "Controls", At({}, Card::OpenSize));
   contents._canvasGroup = controls.Add<CanvasGroup>();
   // Under the title, which stands higher for it.
-  contents._subTitle = Kit::Label(controls, "", At({0, 34}, {420, 24}), Type::Outlined(20));
-  Node& title = Kit::Group(node, "Title", At({}, {420, 48}));
+  contents._subTitle = Kit::Label(controls, "", At({0, 34}, {TitleWidth, 24}), Type::Outlined(20));
+  Node& title = Kit::Group(node, "Title", At({}, {TitleWidth, 48}));
   contents._melodyTitle = title;
   contents._mainTitle = Kit::Label(title, "", Fill(), Type::Outlined(38, Color::White()));
 
@@ -99,8 +106,7 @@ DifficultySelectionContentsPanel& DifficultySelectionContentsPanel::Build(Node& 
   contents._favorite = Kit::FaceOf(*contents._favoriteButton).GetInChildren<Image>();
   contents._auditionButton = Kit::TextButton(marks, "試聴", At({}, {80, 64}), Palette::Cream, 24);
 
-  // Clear of the NEW badge in the corner.
-  contents._max = Kit::Dress(Kit::Group(controls, "ChangeMax", At(Anchor::TopRight, {-70, -14}, {112, 64})));
+  contents._max = Kit::Dress(Kit::Group(controls, "ChangeMax", MaxToggleBox));
   Kit::Icon(Kit::FaceOf(*contents._max), "refresh", At({-26, 0}, {34, 34}));
   contents._maxIcon = Kit::Group(Kit::FaceOf(*contents._max), "Symbol", At({19, 0}, {46, 46})).Add<Image>();
 
