@@ -1,3 +1,4 @@
+#include "content/folders/download_content_constant.h"
 #include "engine/graphics/placement.h"
 #include "play/character/performance_character_handler.h"
 #include "play/pause/pauser.h"
@@ -177,6 +178,14 @@ TEST_F(Drummer, TheClockworkOneGetsReadyWhileInactiveAndTakesTwoBalloonsInARow) 
   ShowNote(NoteType::Balloon, NoteState::End);
   driver.Seconds(1);
   EXPECT_FALSE(IsOnTheLane("Clockwork"));
+}
+
+TEST_F(Drummer, EitherDrummerStopsAtADamagedCostumeArchive) {
+  InstallPrize(101);
+  std::filesystem::resize_file(DownloadContentConstant::GetDownloadPrizePath(PrizeType::Costume, "101"), 100);
+  for (int options : {0, AutoOption}) {
+    EXPECT_ANY_THROW(driver.Await(handler.Initialize("101", 3, options))) << options;
+  }
 }
 
 }  // namespace

@@ -96,9 +96,17 @@ void Base::ShowBalloon() {
   _balloonAnimation->Show();
 }
 
+Task<> Base::BindCostumeAsync(std::string costumeId) {
+  if (_loader || costumeId.empty() || !KelmoPossessionsPrizeLoader::IsPossessionPrize(PrizeType::Costume, costumeId)) {
+    co_return;
+  }
+  co_await _loader.emplace(std::move(costumeId)).BindRequestAsync();
+}
+
 Task<> PerformanceCharacter2d::Initialize(std::string costumeId) {
+  co_await BindCostumeAsync(std::move(costumeId));
   if (!_isSetup) {
-    _animation->Initialize(co_await LoadPictures(std::move(costumeId)), IdleFrames);
+    _animation->Initialize(co_await LoadPictures(), IdleFrames);
     PauseObservable::EveryUpdate().Subscribe(*this, [this] { _animation->Advance(Time::Delta() * TicksPerSecond); });
     _isSetup = true;
   }
@@ -106,11 +114,8 @@ Task<> PerformanceCharacter2d::Initialize(std::string costumeId) {
   PlayIdle();
 }
 
-Task<std::vector<Sprite>> PerformanceCharacter2d::LoadPictures(std::string costumeId) {
-  if (costumeId.empty() || !KelmoPossessionsPrizeLoader::IsPossessionPrize(PrizeType::Costume, costumeId)) {
-    co_return Costume::Default(Costume::Use::Game).pictures;
-  }
-  co_await _loader.emplace(costumeId).BindRequestAsync();
+Task<std::vector<Sprite>> PerformanceCharacter2d::LoadPictures() {
+  if (!_loader) co_return Costume::Default(Costume::Use::Game).pictures;
   const auto textures = co_await _loader->LoadGameTexturesAsync();
   co_return std::vector<Sprite>(textures.begin(), textures.end());
 }
@@ -136,11 +141,11 @@ void PerformanceCharacter2d::BalloonClear() {
 
 void PerformanceCharacter2d::BalloonMiss() { _animation->SetState(BlowingFrames); }
 
-Task<> AutoCharacterAnimation2d::Initialize(std::string /*costumeId*/) {
+Task<> AutoCharacterAnimation2d::Initialize(std::string costumeId) {
+  co_await BindCostumeAsync(std::move(costumeId));
   Reset();
   // Not awaited: the scene is still inactive on the first play, and the animator starts only once it is shown.
   _animator->StartAnimationObservable().Subscribe(*this, [this] { PlayIdle(); });
-  co_return;
 }
 
 void AutoCharacterAnimation2d::Idle() {

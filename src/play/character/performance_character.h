@@ -39,6 +39,9 @@ class PerformanceCharacterBase : public Component {
   };
 
   void Setup(Node& node, BalloonAnimation& balloon);
+  /// Binds the worn costume's archive at the first set-up; it stays bound until the drummer goes. Throws when the
+  /// archive is damaged.
+  Task<> BindCostumeAsync(std::string costumeId);
   /// Shows the drummer in its usual place, in no mood.
   void Reset();
   void BalloonComplete();
@@ -59,6 +62,8 @@ class PerformanceCharacterBase : public Component {
 
   Ref<BalloonAnimation> _balloonAnimation;
   State _state;
+  /// The worn costume's archive, or none for the built-in look.
+  std::optional<KelmoCostumeLoader> _loader;
 
  private:
   using Reaction = void (PerformanceCharacterBase::*)();
@@ -90,15 +95,14 @@ class PerformanceCharacter2d : public PerformanceCharacterBase {
   void BalloonHit(int level) override;
   void BalloonClear() override;
   void BalloonMiss() override;
-  Task<std::vector<Sprite>> LoadPictures(std::string costumeId);
+  Task<std::vector<Sprite>> LoadPictures();
 
   Ref<CharacterAnimation2d> _animation;
-  /// The worn costume's archive, bound at the first set-up and held until the scene ends.
-  std::optional<KelmoCostumeLoader> _loader;
   bool _isSetup = false;
 };
 
-/// The clockwork drummer that stands in during automatic play. It wears no costume.
+/// The clockwork drummer that stands in during automatic play. It wears no costume, though it holds the worn one's
+/// archive as every drummer does, so that a damaged archive stops an automatic play as it would any other.
 class AutoCharacterAnimation2d : public PerformanceCharacterBase {
  public:
   static AutoCharacterAnimation2d& Build(Node& node, BalloonAnimation& balloon);
