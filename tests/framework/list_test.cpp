@@ -135,6 +135,23 @@ TEST_F(FixedList, InertiaCarriesTheListOnOneItemAtATimeAndEndsOnAWholeItem) {
   }
 }
 
+TEST_F(FixedList, InertiaCountsAnItemWhenTheListIsAWholeItemAwayOnEitherSide) {
+  view.GetNode().Add<FlickValue>(FlickTuning{.isFlickInertiaEnabled = true});
+  std::vector<std::pair<int, float>> stops;
+  EveryUpdate().Subscribe(view, [&](std::int64_t) { stops.emplace_back(view.ItemIndex(), content.Position().y); });
+  Drag({0, -100}, {0, 100}, 6);
+  Frames(2);
+  ASSERT_TRUE(view.IsScrolling());
+
+  // Moved two items on while it coasts, the list is two items short of its item: that too counts as an item gone by.
+  const int moved = view.ItemIndex() + 2;
+  view.MoveIndex(2);
+  stops.clear();
+  Frames(1);
+  ASSERT_FALSE(stops.empty());
+  EXPECT_EQ(stops.front(), std::pair(moved + 1, 100.f * static_cast<float>(moved + 1)));
+}
+
 TEST_F(FixedList, ABoundedListHidesSpareViewsAndStopsAtItsEnds) {
   view.SetMovement(ScrollView::Movement::Elastic);
   view.GetNode().Place(Anchor::Center, {}, {300, 100});
