@@ -108,13 +108,9 @@ Task<> SelectSoundPlayer::LoopPreview(std::uint32_t loopStartTime) {
 }
 
 Task<> SelectSoundPlayer::PlayAuditionOnce(Action onEnd, Action onFailed) {
-  bool isBound = true;
   try {
     co_await Bind(KelmoCoreCommonConstant::AuditionMelodyFilePath());
   } catch (const std::exception&) {
-    isBound = false;
-  }
-  if (!isBound) {
     _routine = {};
     onFailed();
     co_return;
